@@ -1,0 +1,63 @@
+#pragma once
+// The bank of bets: every bet the player keeps, in bank order.
+//
+// A bet is a sequence of cells, each cell the two characters of one number as
+// the player sees it ("07"). The cells of all bets lie one after the other in
+// one flat array, with an index of where each bet ends, so a bank of millions
+// of bets costs two bytes a number plus eight bytes a bet.
+
+#include <QLatin1StringView>
+#include <QString>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class BancoApostas {
+public:
+    // The count of bets (QuantApostas).
+    qint32 QuantApostas() const { return qint32(fim_.size()); }
+    bool Vazio() const { return fim_.empty(); }
+
+    // Back to the empty bank.
+    void Limpa();
+
+    // Room for `apostas` more bets of `numerosPorAposta` numbers each.
+    void Reserva(qint64 apostas, qint64 numerosPorAposta);
+
+    // Appends one bet made of two-character cells given back to back
+    // (`celulas` holds 2 x `quantidade` characters).
+    void Acrescenta(const char *celulas, qsizetype quantidade);
+    // Appends one bet of numbers 0..99, each stored as two digits.
+    void AcrescentaNumeros(std::span<const qint16> numeros);
+    // Appends one bet whose cells are the given texts (two characters each;
+    // a longer text keeps its first two, a shorter one is padded with blanks).
+    void AcrescentaTextos(std::span<const QString> celulas);
+
+    // How many numbers bet b holds.
+    qsizetype Tamanho(qint32 b) const;
+    // Cell j of bet b, two characters.
+    QLatin1StringView Celula(qint32 b, qsizetype j) const;
+    // Cell j of bet b read as a number (Val of the two characters).
+    int Numero(qint32 b, qsizetype j) const;
+    // The raw cells of bet b, two characters each.
+    std::span<const char> Celulas(qint32 b) const;
+
+    // The bet as TextoAposta: each number followed by one blank, the last one too.
+    QString TextoAposta(qint32 b) const;
+    // The same, appended to `destino` (no allocation per bet when it has room).
+    void AnexaTextoAposta(qint32 b, QString &destino) const;
+
+    // Replaces the whole bank.
+    void Troca(BancoApostas &outro) noexcept;
+
+    // Bytes the bank holds, for the memory checks of the long jobs.
+    qint64 BytesUsados() const;
+    // Bytes that `apostas` bets of `numerosPorAposta` numbers would take.
+    static qint64 BytesPara(qint64 apostas, qint64 numerosPorAposta);
+
+    bool operator==(const BancoApostas &outro) const = default;
+
+private:
+    std::vector<char> celulas_;   // two characters per number
+    std::vector<qint64> fim_;     // end of each bet, in cells
+};

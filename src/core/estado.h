@@ -1,0 +1,76 @@
+#pragma once
+// The program's shared state: one object, created by main() and handed to
+// every window by reference. It holds the game in force, the lists loaded
+// from the card, the generation parameters, the bank and its companion texts,
+// and the flags the windows share.
+
+#include "banco_apostas.h"
+#include "tabela_combinacoes.h"
+
+#include <QString>
+#include <array>
+
+// Counts of the hit statistic of a full combination, kept until the next one.
+struct ContadoresAcertos {
+    std::array<qint64, 3> AcertosTerno{};
+    std::array<qint64, 3> AcertosQuadra{};
+    std::array<qint64, 2> AcertosQuina{};
+    qint64 AcertosSena = 0;
+};
+
+struct Estado {
+    Estado()
+    {
+        VetEscolhidos.fill(-1);
+        VetDezenas.fill(QString());
+    }
+
+    // Line terminator of the bet lines of the displays ("\r\n", or empty on
+    // Windows XP). Set once when the main window loads.
+    QString QuebraLinha = QStringLiteral("\r\n");
+
+    // Game in force.
+    QString NomeJogo;
+    qint16 MenorDezena = 0;
+    qint16 MaiorDezena = 0;
+    qint16 DezenasSorteio = 0;
+    double ValorAposta = 0.0;
+
+    // Lists loaded from the card.
+    std::array<qint16, 101> VetEscolhidos{};  // chosen numbers, -1 after the last
+    std::array<QString, 101> VetFixos{};      // fixed numbers as captions, empty after the last
+    QString DezenasEscolhidas;                // chosen and fixed, "05 09 17 "
+    std::array<QString, 82> VetDezenas{};     // chosen numbers as captions, "#" after the last
+
+    // Generation parameters.
+    qint16 QuantDezenas = 0;            // n
+    qint16 DezenasPorAposta = 0;        // k, closing tier or guarantee tier
+    qint32 TotalCombinacoes = 0;        // C(n, k)
+    qint16 DezenasPorApostaReduz = 0;   // d
+    qint16 QuantAcertar = 0;            // a
+    bool FechamentoCompleto = false;
+    qint16 FazerEstatistica = 0;
+    qint16 AutoCompletar = 0;
+    bool Cancelado = false;
+    bool ReduzEmAndamento = false;
+
+    // The work table of the generations.
+    TabelaCombinacoes VetRes;
+    ContadoresAcertos Acertos;
+
+    // The bank and the texts kept with it.
+    BancoApostas Banco;
+    QString DescricaoBanco;
+    QString EstatisticaBanco;
+    QString NomeArquivoBanco;
+    bool BancoAlterado = false;
+
+    // Path of the current bet file, empty when the bank has none.
+    QString NomeArquivo;
+
+    qint32 QuantApostas() const { return Banco.QuantApostas(); }
+};
+
+// One history line: the system's short date, a blank, the time, then `texto`
+// (which begins with ": ") and CR LF.
+QString LinhaDescricao(const QString &texto);

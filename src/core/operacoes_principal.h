@@ -1,0 +1,38 @@
+#pragma once
+// What the windows of bet generation, editing and checking may ask of the main
+// window. The main window implements it and hands it to the windows it opens,
+// so none of them includes the main window.
+
+#include <QString>
+
+class OperacoesPrincipal {
+public:
+    virtual ~OperacoesPrincipal() = default;
+
+    // Card.
+    virtual void CarregaNumeros() = 0;
+    virtual void CarregaVetDezenas() = 0;
+    virtual void LimpaNumeros() = 0;
+    virtual void MarcaNumero(int indice) = 0;
+    virtual void AtualizaEscolhidos() = 0;
+
+    // Bank.
+    virtual bool LimpaBancoApostas() = 0;
+    virtual QString RetornaEstatistica() = 0;
+
+    // Bank display.
+    // Appends the line of the bet just stored at position QuantApostas,
+    // numbered QuantApostas + 1.
+    virtual void EscreveBanco() = 0;
+    // Appends the line of bet `aposta` numbered `numero` (bulk writers).
+    virtual void EscreveLinhaAposta(qint32 aposta, qint64 numero) = 0;
+    // Appends green text, bold when asked.
+    virtual void InsereTextoBanco(const QString &texto, bool negrito) = 0;
+    // "Dezenas escolhidas: " & DezenasEscolhidas & CR LF & DescricaoBanco & CR LF.
+    virtual QString CabecalhoBanco() const = 0;
+    virtual void EsvaziaBanco() = 0;
+    virtual void OcultaBanco() = 0;
+    virtual void MostraBanco() = 0;
+    virtual bool BancoVazio() const = 0;  // the display's text is empty
+    virtual void CursorNoFimBanco() = 0;
+};

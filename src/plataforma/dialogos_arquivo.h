@@ -1,0 +1,21 @@
+#pragma once
+// The Open and Save As dialogs of the bet files. Tests install a scripted
+// chooser in place of the dialogs.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace DialogosArquivo {
+
+// The chosen path, or an empty text when the player cancels.
+QString Abrir(QWidget *pai, const QString &titulo, const QString &filtro);
+QString SalvarComo(QWidget *pai, const QString &titulo, const QString &filtro);
+
+// With a chooser installed no dialog is shown; it gets the title and returns the path.
+using Escolhedor = std::function<QString(const QString &titulo)>;
+void InstalaEscolhedor(Escolhedor escolhedor);
+void RemoveEscolhedor();
+
+}  // namespace DialogosArquivo

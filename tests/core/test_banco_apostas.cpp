@@ -1,0 +1,51 @@
+#include "banco_apostas.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TEST(BancoApostas, AcrescentaELeApostasDeTamanhosDiferentes)
+{
+    BancoApostas b;
+    EXPECT_TRUE(b.Vazio());
+    const qint16 a1[] = {1, 2};
+    b.AcrescentaNumeros(a1);
+    b.AcrescentaNumeros({});  // an empty bet
+    const qint16 a3[] = {0, 5, 99};
+    b.AcrescentaNumeros(a3);
+    ASSERT_EQ(b.QuantApostas(), 3);
+    EXPECT_EQ(b.TextoAposta(0), u"01 02 "_s);
+    EXPECT_EQ(b.TextoAposta(0).size(), 6);
+    EXPECT_EQ(b.TextoAposta(1), QString());
+    EXPECT_EQ(b.Tamanho(1), 0);
+    EXPECT_EQ(b.TextoAposta(2), u"00 05 99 "_s);
+    EXPECT_EQ(b.Celula(2, 2), "99"_L1);
+    EXPECT_EQ(b.Numero(2, 1), 5);
+    b.Limpa();
+    EXPECT_EQ(b.QuantApostas(), 0);
+}
+
+TEST(BancoApostas, GuardaAsCelulasComoTexto)
+{
+    BancoApostas b;
+    const QString celulas[] = {u"07"_s, u"12"_s, u"5"_s};
+    b.AcrescentaTextos(celulas);
+    EXPECT_EQ(b.TextoAposta(0), u"07 12 5  "_s);
+    b.Acrescenta("1020", 2);
+    EXPECT_EQ(b.TextoAposta(1), u"10 20 "_s);
+}
+
+TEST(BancoApostas, MilhoesDeApostasCustamPoucosBytesPorNumero)
+{
+    BancoApostas b;
+    const qint64 n = 1'000'000;
+    b.Reserva(n, 15);
+    qint16 aposta[15];
+    for (int i = 0; i < 15; ++i)
+        aposta[i] = qint16(i + 1);
+    for (qint64 i = 0; i < n; ++i)
+        b.AcrescentaNumeros(aposta);
+    EXPECT_EQ(b.QuantApostas(), n);
+    EXPECT_LE(b.BytesUsados(), BancoApostas::BytesPara(n, 15) + 64);
+    EXPECT_EQ(b.TextoAposta(qint32(n - 1)).size(), 45);
+}
