@@ -1,0 +1,21 @@
+// Varimbo: bets for five Brazilian lotteries.
+
+#include "apresenta.h"
+#include "varimbo.h"
+#include "estado.h"
+
+#include <QApplication>
+#include <QFont>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Varimbo"));
+    QFont fonte(QStringLiteral("Arial"), 8);
+    QApplication::setFont(fonte);
+
+    Estado estado;
+    Apresenta apresenta(estado);
+    apresenta.show();
+    return app.exec();
+}

@@ -1,0 +1,194 @@
+#pragma once
+// The main window: the number card, the bank of bets and the commands that
+// open every other window.
+
+#include "estado.h"
+#include "operacoes_principal.h"
+
+#include <QColor>
+#include <QMainWindow>
+#include <array>
+
+class BotaoGiro;
+class CaixaFigura;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class RotuloClicavel;
+
+// The card's colours: a label's state is its back colour.
+struct PaletaCores {
+    QColor CorFundoNormal;
+    QColor CorTextoNormal;
+    QColor CorEscolhido;
+    QColor CorFixo;
+    QColor CorTextoMarcado;
+};
+
+class Varimbo : public QMainWindow, public OperacoesPrincipal {
+    Q_OBJECT
+public:
+    explicit Varimbo(Estado &estado, QWidget *pai = nullptr);
+    ~Varimbo() override;
+
+    Estado &estado() { return estado_; }
+
+    // Window-level behaviour.
+    void Form_Resize();
+    void BarraHoriz_Change();
+    void BarraVert_Change();
+    void MenuSair_Click();
+    void Timer1_Timer();
+    void EscondeAjuda();
+    qint16 ContaAjuda() const { return contaAjuda_; }
+    qint16 ContaCancelado() const { return contaCancelado_; }
+
+    // Game table and card colours.
+    void MudaLoteria(const QString &nome);
+    void DesmarcaMenus();
+    void DefineCores();
+    void DesmarcaNumero(int indice);
+    const PaletaCores &Paleta() const { return paleta_; }
+
+    // Number card.
+    void Num_Click(int indice);
+    int ContaNumeros() const;
+    void BtnLimpar_Click();
+
+    // OperacoesPrincipal.
+    void CarregaNumeros() override;
+    void CarregaVetDezenas() override;
+    void LimpaNumeros() override;
+    void MarcaNumero(int indice) override;
+    void AtualizaEscolhidos() override;
+    bool LimpaBancoApostas() override;
+    QString RetornaEstatistica() override;
+    void EscreveBanco() override;
+    void EscreveLinhaAposta(qint32 aposta, qint64 numero) override;
+    void InsereTextoBanco(const QString &texto, bool negrito) override;
+    QString CabecalhoBanco() const override;
+    void EsvaziaBanco() override;
+    void OcultaBanco() override;
+    void MostraBanco() override;
+    bool BancoVazio() const override;
+    void CursorNoFimBanco() override;
+
+    // Toolbar.
+    void BarraSup_ButtonClick(int indice);
+    // Game switch from the menu "Loterias" (or toolbar buttons 6 to 10).
+    void TrocaJogo(QAction *item);
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void MontaMenus();
+    void MontaBarraSup();
+    void MontaPainel();
+    void MontaFrame1();
+    void MontaFrame2();
+    void MontaFrame3();
+    void MontaFrame5();
+    void MontaFraBanco();
+    void MontaAjuda();
+    QLabel *Rotulo(QWidget *pai, const QString &texto, int esquerda, int topo, int largura, int altura);
+    QLineEdit *Caixa(QWidget *pai, const QString &nome, int esquerda, int topo, int largura, int altura);
+    QPushButton *Botao(QWidget *pai, const QString &nome, const QString &texto, int esquerda, int topo, int largura, int altura);
+    QComboBox *Combo(QWidget *pai, const QString &nome, const QStringList &itens, const QString &texto, int esquerda, int topo, int largura);
+    void MouseNoFrame(QGroupBox *frame, QPoint posicao);
+    void MouseNoBotao(QObject *botao);
+    void SpbDezAp_Change();
+    void SpbDezAp2_Change();
+
+    Estado &estado_;
+    PaletaCores paleta_;
+    qint16 contaAjuda_ = 0;
+    qint16 contaCancelado_ = 0;
+
+public:
+    // Controls, named as the program names them.
+    QMenu *MenuArquivo = nullptr;
+    QAction *MenuNovo = nullptr;
+    QAction *MenuAbrir = nullptr;
+    QAction *MenuSalvar = nullptr;
+    QAction *MenuSalvarComo = nullptr;
+    QAction *MenuImprimir = nullptr;
+    QAction *MenuSair = nullptr;
+    QMenu *MenuLoterias = nullptr;
+    QAction *MenuMegaSena = nullptr;
+    QAction *MenuDuplaSena = nullptr;
+    QAction *MenuQuina = nullptr;
+    QAction *MenuLotomania = nullptr;
+    QAction *MenuLotoFacil = nullptr;
+    QMenu *MenuRelatorios = nullptr;
+    QAction *MenuImpBanco = nullptr;
+    QMenu *MenuInternet = nullptr;
+    QAction *MenuNovidades = nullptr;
+    QMenu *MenuAjuda = nullptr;
+    QAction *MenuTopicos = nullptr;
+    QAction *MenuSobre = nullptr;
+
+    QToolBar *BarraSup = nullptr;
+    std::array<QToolButton *, 10> BotoesBarraSup{};
+    QLineEdit *TxtLoteria = nullptr;
+    QScrollBar *BarraHoriz = nullptr;
+    QScrollBar *BarraVert = nullptr;
+    QWidget *Cliente = nullptr;
+    QWidget *PicLoteria = nullptr;
+
+    QGroupBox *Frame1 = nullptr;
+    std::array<RotuloClicavel *, 105> Num{};
+    QCheckBox *ChkFixar = nullptr;
+    QLineEdit *TxtEscolhidos = nullptr;
+    QLineEdit *TxtValAp = nullptr;
+    QPushButton *BtnLimpar = nullptr;
+    CaixaFigura *PicSort1 = nullptr;
+    CaixaFigura *PicSort2 = nullptr;
+    CaixaFigura *PicSort3 = nullptr;
+
+    QGroupBox *Frame2 = nullptr;
+    QLineEdit *TxtDezAp = nullptr;
+    BotaoGiro *SpbDezAp = nullptr;
+    QPushButton *BtnIniciar = nullptr;
+
+    QGroupBox *Frame3 = nullptr;
+    QComboBox *CmbFecha = nullptr;
+    QPushButton *BtnFechar = nullptr;
+    QPushButton *BtnSortear = nullptr;
+    QPushButton *BtnDigitar = nullptr;
+    QPushButton *BtnEliminar = nullptr;
+    QPushButton *CommandButton1 = nullptr;
+
+    QGroupBox *Frame5 = nullptr;
+    QComboBox *CmbGarantia = nullptr;
+    QLineEdit *TxtDezAp2 = nullptr;
+    BotaoGiro *SpbDezAp2 = nullptr;
+    QCheckBox *ChkReduzir = nullptr;
+    QComboBox *CmbAcertar = nullptr;
+    QPushButton *BtnReduz = nullptr;
+
+    QGroupBox *FraBanco = nullptr;
+    QPlainTextEdit *TxtBanco = nullptr;
+    QLineEdit *TxtQuantApostas = nullptr;
+    QLineEdit *TxtValorApostas = nullptr;
+    QPushButton *BtnFiltrar = nullptr;
+    QPushButton *CommandButton2 = nullptr;
+    QPushButton *BtnConferir = nullptr;
+    QPushButton *BtnLimparBanco = nullptr;
+    QPushButton *BtnSeta = nullptr;
+
+    std::array<CaixaFigura *, 8> HelpRotina{};
+    QTimer *Timer1 = nullptr;
+};

@@ -1,0 +1,98 @@
+// The main window's bank of bets, its display and the game switch.
+
+#include "varimbo.h"
+
+#include "mensagens.h"
+#include "texto_numero.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+using namespace Qt::StringLiterals;
+
+bool Varimbo::LimpaBancoApostas()
+{
+    if (estado_.BancoAlterado && !BancoVazio()) {
+        switch (Mensagens::PerguntaSimNaoCancelar(this, u"Deseja salvar as apostas atuais?"_s)) {
+        case Mensagens::Resposta::Sim:
+            break;
+        case Mensagens::Resposta::Cancelar:
+            return false;
+        default:
+            break;
+        }
+    }
+    EsvaziaBanco();
+    estado_.Banco.Limpa();
+    TxtQuantApostas->clear();
+    TxtValorApostas->clear();
+    estado_.EstatisticaBanco.clear();
+    estado_.NomeArquivoBanco.clear();
+    estado_.DezenasEscolhidas.clear();
+    estado_.DescricaoBanco = LinhaDescricao(u": Limpou banco de apostas"_s);
+    return true;
+}
+
+QString Varimbo::RetornaEstatistica() { return estado_.EstatisticaBanco; }
+
+void Varimbo::EscreveBanco() { EscreveLinhaAposta(estado_.QuantApostas(), qint64(estado_.QuantApostas()) + 1); }
+
+void Varimbo::EscreveLinhaAposta(qint32 aposta, qint64 numero)
+{
+    TxtBanco->moveCursor(QTextCursor::End);
+    TxtBanco->insertPlainText(Format(numero, 5) + u")   "_s + estado_.Banco.TextoAposta(aposta) + estado_.QuebraLinha);
+    estado_.BancoAlterado = true;
+}
+
+void Varimbo::InsereTextoBanco(const QString &texto, bool)
+{
+    TxtBanco->moveCursor(QTextCursor::End);
+    TxtBanco->insertPlainText(texto);
+    estado_.BancoAlterado = true;
+}
+
+QString Varimbo::CabecalhoBanco() const
+{
+    return u"Dezenas escolhidas: "_s + estado_.DezenasEscolhidas + u"\r\n"_s + estado_.DescricaoBanco + u"\r\n"_s;
+}
+
+void Varimbo::EsvaziaBanco()
+{
+    TxtBanco->clear();
+    estado_.BancoAlterado = true;
+}
+
+void Varimbo::OcultaBanco() { TxtBanco->hide(); }
+void Varimbo::MostraBanco() { TxtBanco->show(); }
+bool Varimbo::BancoVazio() const { return TxtBanco->document()->isEmpty(); }
+void Varimbo::CursorNoFimBanco() { TxtBanco->moveCursor(QTextCursor::End); }
+
+void Varimbo::TrocaJogo(QAction *item)
+{
+    estado_.NomeArquivo.clear();
+    if (!LimpaBancoApostas()) {
+        // The switch is abandoned: the item's own toggle is undone, so the
+        // check mark stays where it was.
+        item->setChecked(!item->isChecked());
+        return;
+    }
+    LimpaNumeros();
+    MudaLoteria(item->text());
+    DesmarcaMenus();
+    item->setChecked(true);
+}
+
+void Varimbo::BarraSup_ButtonClick(int indice)
+{
+    switch (indice) {
+    case 6: MenuMegaSena->trigger(); break;
+    case 7: MenuDuplaSena->trigger(); break;
+    case 8: MenuQuina->trigger(); break;
+    case 9: MenuLotomania->trigger(); break;
+    case 10: MenuLotoFacil->trigger(); break;
+    default: break;
+    }
+}
