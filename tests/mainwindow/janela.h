@@ -7,6 +7,7 @@
 #include "varimbo.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -40,6 +41,12 @@ protected:
         QTest::mouseClick(w, Qt::LeftButton);
     }
     void ClicaNumero(int i) { Clica(janela->Num[size_t(i)]); }
+    // The mouse moves (no button pressed) to `pos` inside `w`.
+    static void MoveMouse(QWidget *w, QPoint pos)
+    {
+        QMouseEvent e(QEvent::MouseMove, QPointF(pos), QPointF(w->mapToGlobal(pos)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
 
     Estado estado;
     std::unique_ptr<Varimbo> janela;

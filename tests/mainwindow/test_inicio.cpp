@@ -287,8 +287,7 @@ TEST_F(JanelaPrincipal, MouseSobreUmFrameZeraAContagemEAsCaixasNaoSaoAtualizadas
         janela->Timer1_Timer();
         janela->Timer1_Timer();
         // The mouse moves over the empty area of "Combinações completas" every second tick.
-        QTest::mouseMove(janela->Frame2, QPoint(5, janela->Frame2->height() - 4));
-        QCoreApplication::processEvents();
+        MoveMouse(janela->Frame2, QPoint(5, janela->Frame2->height() - 4));
         ASSERT_EQ(janela->ContaAjuda(), 0);
     }
     EXPECT_EQ(quant->text(), QString());
@@ -330,4 +329,37 @@ TEST_F(JanelaPrincipal, SairFechaAJanelaEApagaOArquivoTemporario)
     QAction *sair = Controle<QAction>(u"MenuSair"_s);
     sair->trigger();
     EXPECT_FALSE(janela->isVisible());
+}
+
+TEST_F(JanelaPrincipal, IconesDeAjudaSeguemOMouseNosFrames)
+{
+    auto visiveis = [this] {
+        QList<int> v;
+        for (int i = 0; i < 8; ++i)
+            if (janela->HelpRotina[size_t(i)]->isVisible())
+                v << i;
+        return v;
+    };
+    // "Outras opções": upper part shows 1 and 2, lower part 3 (960 twips = 64 px).
+    MoveMouse(janela->Frame3, QPoint(janela->Frame3->width() - 5, 62));
+    EXPECT_EQ(visiveis(), (QList<int>{1, 2}));
+    MoveMouse(janela->Frame3, QPoint(janela->Frame3->width() - 5, 66));
+    EXPECT_EQ(visiveis(), (QList<int>{3}));
+    // "Banco de apostas": left of 2800 twips the filter's icon, right of it the check's.
+    MoveMouse(janela->FraBanco, QPoint(10, janela->FraBanco->height() - 3));
+    EXPECT_EQ(visiveis(), (QList<int>{4}));
+    MoveMouse(janela->FraBanco, QPoint(janela->FraBanco->width() - 4, janela->FraBanco->height() - 3));
+    EXPECT_EQ(visiveis(), (QList<int>{5}));
+    // Onto the command it explains: hidden at once; onto another control: nothing changes.
+    MoveMouse(janela->Frame2, QPoint(5, janela->Frame2->height() - 4));
+    EXPECT_EQ(visiveis(), (QList<int>{0}));
+    MoveMouse(janela->TxtDezAp, QPoint(2, 2));
+    EXPECT_EQ(visiveis(), (QList<int>{0}));
+    MoveMouse(janela->BtnIniciar, QPoint(2, 2));
+    EXPECT_EQ(visiveis(), QList<int>{});
+    // A click on the panel hides every icon.
+    MoveMouse(janela->Frame5, QPoint(5, janela->Frame5->height() - 4));
+    EXPECT_EQ(visiveis(), (QList<int>{6}));
+    QTest::mouseClick(janela->PicLoteria, Qt::LeftButton, {}, QPoint(janela->PicLoteria->width() - 2, janela->PicLoteria->height() - 2));
+    EXPECT_EQ(visiveis(), QList<int>{});
 }
