@@ -1,5 +1,6 @@
 #include "apresenta.h"
 
+#include "figuras.h"
 #include "varimbo.h"
 
 #include <QLabel>
@@ -12,6 +13,7 @@ using namespace Qt::StringLiterals;
 
 Apresenta::Apresenta(Estado &estado, QWidget *pai) : QWidget(pai), estado_(estado)
 {
+    CarregaFiguras();
     setObjectName(u"Apresenta"_s);
     setWindowTitle(u"Varimbo"_s);
     setWindowIcon(QIcon(u":/imagens/varimbo.svg"_s));

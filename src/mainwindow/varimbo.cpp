@@ -1,6 +1,7 @@
 #include "varimbo.h"
 
 #include "controles.h"
+#include "figuras.h"
 #include "jogos.h"
 #include "pasta_programa.h"
 #include "sistema_operacional.h"
@@ -34,7 +35,11 @@ constexpr int AlturaBarraSup = 600;
 constexpr int LarguraPainel = 12240;
 constexpr int AlturaPainel = 7800;
 
-QIcon Figura(const QString &nome) { return QIcon(u":/imagens/"_s + nome + u".svg"_s); }
+QIcon Figura(const QString &nome)
+{
+    CarregaFiguras();
+    return QIcon(u":/imagens/"_s + nome + u".svg"_s);
+}
 
 void Posiciona(QWidget *w, int esquerda, int topo, int largura, int altura)
 {
@@ -48,6 +53,7 @@ Varimbo::Varimbo(Estado &estado, QWidget *pai) : QMainWindow(pai), estado_(estad
     setObjectName(u"Varimbo"_s);
     setWindowTitle(u"Varimbo"_s);
     setWindowIcon(Figura(u"varimbo"_s));
+    setFont(QFont(u"Arial"_s, 8));
 
     MontaMenus();
 
@@ -81,7 +87,7 @@ Varimbo::Varimbo(Estado &estado, QWidget *pai) : QMainWindow(pai), estado_(estad
     InstalaEnterComoTab(this);
 
     // Opening size: the whole panel, its toolbar and scroll bars in view.
-    resize(Px(LarguraPainel + 700), Px(AlturaBarraSup + AlturaPainel + 1200));
+    resize(Px(LarguraPainel + 700), Px(AlturaBarraSup + AlturaPainel + 1300) + menuBar()->sizeHint().height());
 
     // Loading.
     estado_.QuebraLinha = RegraQuebraLinha(clsOS().OS_Name());
@@ -155,16 +161,16 @@ void Varimbo::MontaBarraSup()
         const char16_t *dica;
     };
     static const Item itens[10] = {
-        {u"novo", u"Criar novo arquivo de jogos"},
-        {u"abrir", u"Abrir arquivo de jogos"},
-        {u"salvar", u"Salvar jogos em arquivo"},
-        {u"imprimir", u"Imprimir jogos na impressora"},
+        {u"barra_novo", u"Criar novo arquivo de jogos"},
+        {u"barra_abrir", u"Abrir arquivo de jogos"},
+        {u"barra_salvar", u"Salvar jogos em arquivo"},
+        {u"barra_imprimir", u"Imprimir jogos na impressora"},
         {nullptr, nullptr},
-        {u"megasena", u"Seleciona Mega-Sena"},
-        {u"duplasena", u"Seleciona Dupla Sena"},
-        {u"quina", u"Seleciona Quina"},
-        {u"lotomania", u"Seleciona Lotomania"},
-        {u"lotofacil", u"Seleciona Lotofácil"},
+        {u"barra_megasena", u"Seleciona Mega-Sena"},
+        {u"barra_duplasena", u"Seleciona Dupla Sena"},
+        {u"barra_quina", u"Seleciona Quina"},
+        {u"barra_lotomania", u"Seleciona Lotomania"},
+        {u"barra_lotofacil", u"Seleciona Lotofácil"},
     };
     for (int i = 0; i < 10; ++i) {
         auto *b = new QToolButton(BarraSup);
@@ -261,7 +267,7 @@ void Varimbo::MontaPainel()
 
     BtnSeta = new BotaoComando(QString(), PicLoteria);
     BtnSeta->setObjectName(u"BtnSeta"_s);
-    BtnSeta->setIcon(Figura(u"seta"_s));
+    BtnSeta->setIcon(Figura(u"seta_banco"_s));
     BtnSeta->setIconSize(QSize(Px(420), Px(660)));
     BtnSeta->setToolTip(u"Incluir os números marcados no banco de apostas"_s);
     BtnSeta->setAutoDefault(false);
@@ -296,7 +302,7 @@ void Varimbo::MontaFrame1()
     PicSort3 = new CaixaFigura(Frame1);
     PicSort3->setObjectName(u"PicSort3"_s);
     PicSort2->setPixmap(Figura(u"sortear_destaque"_s).pixmap(36, 32));
-    PicSort3->setPixmap(Figura(u"sortear"_s).pixmap(36, 32));
+    PicSort3->setPixmap(Figura(u"sortear_normal"_s).pixmap(36, 32));
     for (CaixaFigura *p : {PicSort2, PicSort3}) {
         Posiciona(p, 240, 3000, 540, 480);
         p->hide();
