@@ -21,8 +21,8 @@ public:
     virtual QString RetornaEstatistica() = 0;
 
     // Bank display.
-    // Appends the line of the bet just stored at position QuantApostas,
-    // numbered QuantApostas + 1.
+    // Appends the line of the bet just appended to the bank (the last one),
+    // numbered with its position counted from 1.
     virtual void EscreveBanco() = 0;
     // Appends the line of bet `aposta` numbered `numero` (bulk writers).
     virtual void EscreveLinhaAposta(qint32 aposta, qint64 numero) = 0;

@@ -272,6 +272,7 @@ void Varimbo::MontaPainel()
     BtnSeta->setToolTip(u"Incluir os números marcados no banco de apostas"_s);
     BtnSeta->setAutoDefault(false);
     Posiciona(BtnSeta, 5880, 1700, 480, 720);
+    connect(BtnSeta, &QPushButton::clicked, this, &Varimbo::InsereEscolhidos);
 
     MontaFraBanco();
     MontaFrame5();
@@ -386,6 +387,7 @@ void Varimbo::MontaFraBanco()
     BtnLimparBanco->setIcon(Figura(u"limpar_banco"_s));
     BtnLimparBanco->setIconSize(QSize(Px(330), Px(300)));
     BtnLimparBanco->setToolTip(u"Limpar banco de apostas"_s);
+    connect(BtnLimparBanco, &QPushButton::clicked, this, &Varimbo::BtnLimparBanco_Click);
 
     BtnFiltrar = Botao(FraBanco, u"BtnFiltrar"_s, u" Filtrar banco de apostas"_s, 120, 4380, 1700, 500);
     CommandButton2 = Botao(FraBanco, u"CommandButton2"_s, u"Estatística de acerto"_s, 1980, 4380, 1500, 500);

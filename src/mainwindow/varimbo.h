@@ -65,6 +65,11 @@ public:
     int ContaNumeros() const;
     void BtnLimpar_Click();
 
+    // Bank.
+    void BtnLimparBanco_Click();
+    void InsereEscolhidos();
+    static constexpr int MaximoNumerosPorAposta = 81;
+
     // OperacoesPrincipal.
     void CarregaNumeros() override;
     void CarregaVetDezenas() override;

@@ -2,6 +2,7 @@
 
 #include "varimbo.h"
 
+#include "controles.h"
 #include "mensagens.h"
 #include "texto_numero.h"
 
@@ -36,9 +37,37 @@ bool Varimbo::LimpaBancoApostas()
     return true;
 }
 
+void Varimbo::BtnLimparBanco_Click()
+{
+    if (BancoVazio())
+        return;
+    if (Mensagens::PerguntaSimNao(this, u"Tem certeza que deseja limpar o banco de apostas?"_s, Mensagens::Resposta::Nao)
+        == Mensagens::Resposta::Sim)
+        LimpaBancoApostas();
+}
+
+void Varimbo::InsereEscolhidos()
+{
+    // The card as one bet: chosen and fixed numbers merged in card order.
+    QStringList celulas;
+    for (int i = 0; i <= 99; ++i) {
+        const QColor fundo = Num[size_t(i)]->CorFundo();
+        if (fundo == paleta_.CorEscolhido || fundo == paleta_.CorFixo)
+            celulas << Num[size_t(i)]->text();
+    }
+    if (celulas.size() > MaximoNumerosPorAposta) {
+        Mensagens::Recusa(this, u"Uma aposta pode ter no máximo 81 números. Desmarque "_s
+                                    + QString::number(celulas.size() - MaximoNumerosPorAposta)
+                                    + u" número(s) da cartela para incluí-la no banco de apostas."_s);
+        return;
+    }
+    estado_.Banco.AcrescentaTextos(std::span<const QString>(celulas.constData(), size_t(celulas.size())));
+    EscreveBanco();
+}
+
 QString Varimbo::RetornaEstatistica() { return estado_.EstatisticaBanco; }
 
-void Varimbo::EscreveBanco() { EscreveLinhaAposta(estado_.QuantApostas(), qint64(estado_.QuantApostas()) + 1); }
+void Varimbo::EscreveBanco() { EscreveLinhaAposta(estado_.QuantApostas() - 1, estado_.QuantApostas()); }
 
 void Varimbo::EscreveLinhaAposta(qint32 aposta, qint64 numero)
 {
