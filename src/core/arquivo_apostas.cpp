@@ -26,7 +26,7 @@ constexpr qint64 MaiorRegistro = 9'999'999'999;  // what ten digits can say
 constexpr qsizetype MaxNumerosAposta = 81;
 constexpr qsizetype TamanhoBloco = 1 << 20;  // pieces in which the bank is written
 
-// Record numbers, counted from 1 as in the layout above.
+// Record numbers, counted from 1 as in the layout of the header.
 enum Registro {
     RegNomeJogo = 1, RegEscolhidos, RegRtf, RegQuantTexto, RegValorTexto, RegBanco, RegQuant,
     RegEstatistica, RegDezenasEscolhidas, RegDescricao, RegFixos, RegValAp, RegDezAp, RegDezAp2,
@@ -76,24 +76,44 @@ private:
     bool falhou_ = false;
 };
 
-// Record 6 from the bank in pieces of about a megabyte. Its length is known
-// beforehand: every number is two characters and every bet ends in "#".
-bool GravaBanco(Gravador &g, const BancoApostas &banco)
+// The length of record 6, or why the bank cannot be written so that it reads
+// back the same: every number is two characters and every bet ends in "#".
+struct MedidaBanco {
+    qint64 tamanho = 0;
+    QString problema;
+};
+
+MedidaBanco MedeBanco(const BancoApostas &banco)
 {
     const qint32 n = banco.QuantApostas();
     qint64 tamanho = n;
-    for (qint32 b = 0; b < n; ++b)
-        tamanho += 2 * qint64(banco.Tamanho(b));
+    for (qint32 b = 0; b < n; ++b) {
+        const auto celulas = banco.Celulas(b);
+        if (qsizetype(celulas.size()) > 2 * MaxNumerosAposta)
+            return {0, u"a aposta nº %1 tem mais de %2 números"_s.arg(b + 1).arg(MaxNumerosAposta)};
+        if (std::memchr(celulas.data(), '#', celulas.size()))
+            return {0, u"a aposta nº %1 tem um número com o caractere \"#\""_s.arg(b + 1)};
+        tamanho += qint64(celulas.size());
+    }
+    if (tamanho > MaiorRegistro)
+        return {0, u"o banco de apostas passa do tamanho que o arquivo comporta"_s};
+    return {tamanho, QString()};
+}
+
+// Record 6 from the bank in pieces of about a megabyte; its length is known
+// beforehand, so no text of the whole bank is ever built.
+bool GravaBanco(Gravador &g, const BancoApostas &banco, qint64 tamanho)
+{
     if (!g.Escreve(CampoTamanho(tamanho)))
         return false;
-
     std::vector<char> bloco;
     bloco.reserve(size_t(TamanhoBloco));
+    const qint32 n = banco.QuantApostas();
     for (qint32 b = 0; b < n; ++b) {
         const auto celulas = banco.Celulas(b);
         bloco.insert(bloco.end(), celulas.begin(), celulas.end());
         bloco.push_back('#');
-        if (qsizetype(bloco.size()) >= TamanhoBloco - 200) {
+        if (qsizetype(bloco.size()) >= TamanhoBloco - 2 * MaxNumerosAposta - 1) {
             if (!g.Escreve(QByteArrayView(bloco.data(), qsizetype(bloco.size()))))
                 return false;
             bloco.clear();
@@ -137,6 +157,13 @@ ResultadoGravacao Falha(const QString &caminho, const QString &motivo, bool exis
 ResultadoGravacao Grava(const QString &caminho, const TextosArquivoApostas &t, const BancoApostas &banco,
                         const GeraRegistroRtf &geraRtf, bool existia)
 {
+    // What the reader would refuse is refused here, before anything is written.
+    if (!JogoPorNome(t.NomeJogo.toUpper()))
+        return Falha(caminho, u"o nome do jogo (\"%1\") não é nenhum dos cinco jogos"_s.arg(t.NomeJogo), existia);
+    const MedidaBanco medida = MedeBanco(banco);
+    if (!medida.problema.isEmpty())
+        return Falha(caminho, medida.problema, existia);
+
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly))
         return Falha(caminho, MotivoSemCriar(caminho, arquivo), existia);
@@ -174,7 +201,7 @@ ResultadoGravacao Grava(const QString &caminho, const TextosArquivoApostas &t, c
 
     g.Texto(t.TxtQuantApostas);
     g.Texto(t.TxtValorApostas);
-    GravaBanco(g, banco);
+    GravaBanco(g, banco, medida.tamanho);
     g.Texto(Str(double(banco.QuantApostas())));
     g.Texto(t.EstatisticaBanco);
     g.Texto(t.DezenasEscolhidas);
@@ -200,7 +227,7 @@ ResultadoGravacao GravaArquivoApostas(const QString &caminho, const TextosArquiv
 {
     if (caminho.isEmpty())
         return {false, u"Não foi possível gravar o arquivo de apostas: nenhum nome de arquivo foi dado."_s};
-    const bool existia = QFileInfo::exists(caminho);
+    const bool existia = QFileInfo(caminho).isFile();
     try {
         return Grava(caminho, textos, banco, geraRtf, existia);
     } catch (const std::bad_alloc &) {

@@ -56,7 +56,8 @@ struct TextosArquivoApostas {
 // ---- Writing ---------------------------------------------------------------
 
 // Takes the next bytes of a streamed record; false when they could not be
-// written (the producer should then stop and return false).
+// written (the producer should then stop and return false). Valid only
+// during the producer's call.
 using EscreveBytes = std::function<bool(QByteArrayView bytes)>;
 
 // Produces record 3 (the display as RTF, already in code page 1252) through
@@ -74,7 +75,10 @@ struct ResultadoGravacao {
 // one under a temporary name and takes its place only once it is complete,
 // so a failure (missing folder, no permission, full disk, an abandoned or
 // failed RTF producer, lack of memory) leaves any file that was there
-// untouched and no stray file behind.
+// untouched and no stray file behind. What could not be read back is refused
+// before anything is written: a game name that is none of the five, a bet of
+// more than 81 numbers, a cell holding "#". Record 7 is Str of the bank's
+// count. The file is flushed to the disk before it replaces the old one.
 ResultadoGravacao GravaArquivoApostas(const QString &caminho, const TextosArquivoApostas &textos,
                                       const BancoApostas &banco, const GeraRegistroRtf &geraRtf);
 

@@ -325,6 +325,42 @@ TEST_F(ArquivoApostas, LugarOndeNaoSePodeGravarDaMensagemClara)
     EXPECT_EQ(Conteudo(Caminho(u"comum.txt"_s)), "nada");
 }
 
+TEST_F(ArquivoApostas, BancoQueNaoSeLeriaDeVoltaNaoEGravado)
+{
+    struct Caso {
+        const char *nome;
+        QString jogo;
+        std::function<void(BancoApostas &)> aposta;
+        QString trecho;
+    };
+    const std::vector<Caso> casos = {
+        {"aposta de 82 números", u"LOTOMANIA"_s,
+         [](BancoApostas &b) { b.AcrescentaNumeros(std::vector<qint16>(82, qint16(7))); },
+         u"a aposta nº 3 tem mais de 81 números"_s},
+        {"número com #", u"QUINA"_s,
+         [](BancoApostas &b) { b.Acrescenta("01#2", 2); },
+         u"a aposta nº 3 tem um número com o caractere \"#\""_s},
+        {"jogo desconhecido", u"LOTECA"_s, [](BancoApostas &) {},
+         u"o nome do jogo (\"LOTECA\") não é nenhum dos cinco jogos"_s},
+    };
+    const QString caminho = Caminho(u"antigo.Apo"_s);
+    Escreve(caminho, ArquivoMegaSena);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        BancoApostas banco = BancoMegaSena();
+        c.aposta(banco);
+        TextosArquivoApostas t = TextosMegaSena();
+        t.NomeJogo = c.jogo;
+        bool chamado = false;
+        const auto r = GravaArquivoApostas(caminho, t, banco, [&](const EscreveBytes &) { return chamado = true; });
+        EXPECT_FALSE(r.Ok);
+        EXPECT_TRUE(r.Erro.contains(c.trecho)) << r.Erro.toStdString();
+        EXPECT_FALSE(chamado);
+        EXPECT_EQ(Conteudo(caminho), ArquivoMegaSena);
+        EXPECT_EQ(Arquivos(), QStringList{u"antigo.Apo"_s});
+    }
+}
+
 TEST_F(ArquivoApostas, GravarPorCimaTrocaOConteudoSemDeixarRestos)
 {
     const QString caminho = Caminho(u"banco.Apo"_s);
