@@ -87,13 +87,9 @@ TEST(Combina, MesmasLinhasQueAVoltaPelosIndicesDeixadosDeFora)
             todos[size_t(i)] = i;
         std::shuffle(todos.begin(), todos.end(), gerador);
         std::vector<int> base(todos.begin(), todos.begin() + n);
-        if (n > 0)
+        if (n > 0 && std::find(base.begin(), base.end(), 0) == base.end())
             base[0] = 0;
         std::sort(base.begin(), base.end());
-        base.erase(std::unique(base.begin(), base.end()), base.end());
-        while (int(base.size()) < n) {  // keep n distinct numbers
-            base.push_back(base.back() + 1);
-        }
         std::vector<qint16> escolhidos(base.begin(), base.end());
         escolhidos.resize(101, -1);
         for (int k = 0; k <= n; ++k) {
