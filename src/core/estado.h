@@ -18,6 +18,18 @@ struct ContadoresAcertos {
     qint64 AcertosSena = 0;
 };
 
+// The progress bar of the long jobs. The first three are set again by each
+// run; ContaProgresso counts every unit of work since the program started,
+// modulo 1000, and is never reset, so the first step of a run falls where
+// the earlier runs left it.
+struct EstadoProgresso {
+    qint16 PassoProgresso = 1;     // units of work per step of the bar: 1 or 100
+    qint64 ValorProgresso = 0;     // steps so far in this run
+    double MaximoProgresso = 1.0;  // the bar's maximum (a real number: 13.34)
+    qint64 ValorBarra = 0;         // what the bar shows: values above the maximum are refused
+    qint16 ContaProgresso = 0;     // units since the program started, modulo 1000
+};
+
 struct Estado {
     Estado()
     {
@@ -57,6 +69,7 @@ struct Estado {
     // The work table of the generations.
     TabelaCombinacoes VetRes;
     ContadoresAcertos Acertos;
+    EstadoProgresso Progresso;
 
     // The bank and the texts kept with it.
     BancoApostas Banco;

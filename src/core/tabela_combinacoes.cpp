@@ -24,6 +24,14 @@ void TabelaCombinacoes::Grava(const quint8 *numeros)
     ++gravadas_;
 }
 
+quint8 *TabelaCombinacoes::AcrescentaLinhas(qint64 quantas)
+{
+    const size_t inicio = dados_.size();
+    dados_.resize(inicio + size_t(quantas * k_));
+    gravadas_ += quantas;
+    return dados_.data() + inicio;
+}
+
 QString TabelaCombinacoes::Celula(int pos, qint64 r) const
 {
     if (pos < 0 || pos >= k_ || r < 0 || r >= gravadas_)

@@ -20,6 +20,9 @@ public:
 
     // Appends one row; `numeros` holds k numbers.
     void Grava(const quint8 *numeros);
+    // Appends `quantas` rows that the caller writes at once: returns where the
+    // first of them starts (k bytes a row, one after the other).
+    quint8 *AcrescentaLinhas(qint64 quantas);
     const quint8 *Linha(qint64 r) const { return dados_.data() + r * k_; }
 
     // Cell (pos, r) as the table's text: two digits, or empty past the row's
