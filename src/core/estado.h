@@ -64,6 +64,9 @@ struct Estado {
     qint16 FazerEstatistica = 0;
     qint16 AutoCompletar = 0;
     bool Cancelado = false;
+    // Commands under way that started long work: while one runs, a Cancel
+    // stays in force (the main window's timer does not clear it).
+    qint32 ComandosEmAndamento = 0;
     bool ReduzEmAndamento = false;
 
     // The work table of the generations.
@@ -82,6 +85,18 @@ struct Estado {
     QString NomeArquivo;
 
     qint32 QuantApostas() const { return Banco.QuantApostas(); }
+};
+
+// Marks a command as under way for as long as it lives.
+class ComandoEmAndamento {
+public:
+    explicit ComandoEmAndamento(Estado &estado) : estado_(estado) { ++estado_.ComandosEmAndamento; }
+    ~ComandoEmAndamento() { --estado_.ComandosEmAndamento; }
+    ComandoEmAndamento(const ComandoEmAndamento &) = delete;
+    ComandoEmAndamento &operator=(const ComandoEmAndamento &) = delete;
+
+private:
+    Estado &estado_;
 };
 
 // One history line: the system's short date, a blank, the time, then `texto`

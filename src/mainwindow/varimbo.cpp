@@ -335,6 +335,7 @@ void Varimbo::MontaFrame2()
     Posiciona(SpbDezAp, 2400, 300, 255, 315);
     connect(SpbDezAp, &BotaoGiro::Mudou, this, &Varimbo::SpbDezAp_Change);
     BtnIniciar = Botao(Frame2, u"BtnIniciar"_s, u" Iniciar Combinação completa"_s, 2700, 660, 2700, 420);
+    connect(BtnIniciar, &QPushButton::clicked, this, &Varimbo::BtnIniciar_Click);
 }
 
 void Varimbo::MontaFrame3()
@@ -343,6 +344,7 @@ void Varimbo::MontaFrame3()
     Rotulo(Frame3, u"Garantia de:"_s, 3100, 320, 1000, 255);
     CmbFecha = Combo(Frame3, u"CmbFecha"_s, ListaFecha(), u"Quina"_s, 4150, 270, 1150);
     BtnFechar = Botao(Frame3, u"BtnFechar"_s, u" Iniciar fechamento"_s, 3100, 660, 2150, 420);
+    connect(BtnFechar, &QPushButton::clicked, this, &Varimbo::BtnFechar_Click);
     BtnDigitar = Botao(Frame3, u"BtnDigitar"_s, u"  Digitar apostas"_s, 120, 1420, 2750, 420);
     BtnEliminar = Botao(Frame3, u"BtnEliminar"_s, u"Eliminação de números"_s, 3100, 1180, 2150, 380);
     CommandButton1 = Botao(Frame3, u"CommandButton1"_s, u"Jogo a jogo"_s, 3100, 1620, 2150, 380);
@@ -537,10 +539,14 @@ void Varimbo::Timer1_Timer()
         const double c = Val(TxtQuantApostas->text());
         TxtValorApostas->setText(FormataNumero(Str(c * estado_.ValorAposta)));
     }
+    // Every 31st tick clears the cancel flag, except while a command that
+    // started long work is still under way: a Cancel stays in force until
+    // that command has ended.
     ++contaCancelado_;
     if (contaCancelado_ > 30) {
         contaCancelado_ = 0;
-        estado_.Cancelado = false;
+        if (estado_.ComandosEmAndamento == 0)
+            estado_.Cancelado = false;
     }
 }
 

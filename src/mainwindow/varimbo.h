@@ -88,6 +88,10 @@ public:
     bool BancoVazio() const override;
     void CursorNoFimBanco() override;
 
+    // Combination commands.
+    void BtnIniciar_Click();
+    void BtnFechar_Click();
+
     // Toolbar.
     void BarraSup_ButtonClick(int indice);
     // Game switch from the menu "Loterias" (or toolbar buttons 6 to 10).
@@ -115,6 +119,10 @@ private:
     void MouseNoFrame(QGroupBox *frame, QPoint posicao);
     void MouseNoBotao(QObject *botao);
     void SpbDezAp_Change();
+    // A number typed into a box, refused when it does not fit 16 bits.
+    bool LeNumeroCaixa(const QString &texto, qint16 &destino);
+    // After the combination dialog: the question about clearing the bank and the insertion.
+    void InsereCombinacoes();
     void SpbDezAp2_Change();
 
     Estado &estado_;

@@ -3,6 +3,7 @@
 #include "varimbo.h"
 
 #include "controles.h"
+#include "estatistica_acertos.h"
 #include "mensagens.h"
 #include "texto_numero.h"
 
@@ -65,7 +66,11 @@ void Varimbo::InsereEscolhidos()
     EscreveBanco();
 }
 
-QString Varimbo::RetornaEstatistica() { return estado_.EstatisticaBanco; }
+QString Varimbo::RetornaEstatistica()
+{
+    estado_.EstatisticaBanco = TextoEstatistica(estado_.NomeJogo, estado_.Acertos);
+    return estado_.EstatisticaBanco;
+}
 
 void Varimbo::EscreveBanco() { EscreveLinhaAposta(estado_.QuantApostas() - 1, estado_.QuantApostas()); }
 
