@@ -1,0 +1,84 @@
+#pragma once
+// A stand-in for the main window in the generation windows' tests: it keeps
+// the card lists it is given and writes the bank display as plain text, with
+// a record of which pieces were green and bold.
+
+#include "estado.h"
+#include "operacoes_principal.h"
+#include "texto_numero.h"
+
+#include <QStringList>
+#include <vector>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+class PrincipalFalso : public OperacoesPrincipal {
+public:
+    explicit PrincipalFalso(Estado &estado) : estado_(estado) {}
+
+    // The card that CarregaNumeros loads: chosen and fixed numbers.
+    std::vector<qint16> escolhidos;
+    std::vector<qint16> fixos;
+
+    QString texto;                 // the display's plain text
+    QStringList anotacoesNegrito;  // green bold pieces, in order
+    int ocultacoes = 0;
+    bool oculto = false;
+
+    void CarregaNumeros() override
+    {
+        estado_.VetEscolhidos.fill(-1);
+        for (auto &f : estado_.VetFixos)
+            f.clear();
+        estado_.DezenasEscolhidas.clear();
+        std::vector<qint16> todos;
+        for (size_t i = 0; i < escolhidos.size(); ++i)
+            estado_.VetEscolhidos[i] = escolhidos[i];
+        for (size_t i = 0; i < fixos.size(); ++i)
+            estado_.VetFixos[i] = Format(fixos[i], 2);
+        todos = escolhidos;
+        todos.insert(todos.end(), fixos.begin(), fixos.end());
+        std::sort(todos.begin(), todos.end());
+        for (qint16 n : todos)
+            estado_.DezenasEscolhidas += Format(n, 2) + u' ';
+    }
+    void CarregaVetDezenas() override {}
+    void LimpaNumeros() override {}
+    void MarcaNumero(int) override {}
+    void AtualizaEscolhidos() override {}
+    bool LimpaBancoApostas() override
+    {
+        estado_.Banco.Limpa();
+        texto.clear();
+        return true;
+    }
+    QString RetornaEstatistica() override { return estado_.EstatisticaBanco = u"ESTATÍSTICA"_s; }
+    void EscreveBanco() override { EscreveLinhaAposta(estado_.QuantApostas() - 1, estado_.QuantApostas()); }
+    void EscreveLinhaAposta(qint32 aposta, qint64 numero) override
+    {
+        texto += Format(numero, 5) + u")   "_s + estado_.Banco.TextoAposta(aposta) + estado_.QuebraLinha;
+    }
+    void InsereTextoBanco(const QString &t, bool negrito) override
+    {
+        texto += t;
+        if (negrito)
+            anotacoesNegrito << t;
+    }
+    QString CabecalhoBanco() const override
+    {
+        return u"Dezenas escolhidas: "_s + estado_.DezenasEscolhidas + u"\r\n"_s + estado_.DescricaoBanco + u"\r\n"_s;
+    }
+    void EsvaziaBanco() override { texto.clear(); }
+    void OcultaBanco() override
+    {
+        oculto = true;
+        ++ocultacoes;
+    }
+    void MostraBanco() override { oculto = false; }
+    bool BancoVazio() const override { return texto.isEmpty(); }
+    void CursorNoFimBanco() override {}
+
+private:
+    Estado &estado_;
+};
