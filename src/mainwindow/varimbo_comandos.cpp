@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -22,7 +23,7 @@ std::optional<qint32> ContaApostas(qint16 n, qint16 k) { return CLng(QuantCombin
 
 QString TextoLimiteApostas(qint16 n, qint16 k)
 {
-    return u"Esta combinação teria "_s + FormataNumero(Str(Fix(QuantCombinacoes(n, k)))).section(u',', 0, 0)
+    return u"Esta combinação teria "_s + FormataNumero(Str(double(std::llround(QuantCombinacoes(n, k))))).section(u',', 0, 0)
            + u" apostas, mais do que o banco de apostas comporta (2.147.483.647)."_s;
 }
 

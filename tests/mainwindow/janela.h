@@ -8,6 +8,10 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QAbstractButton>
+#include <QDialog>
+#include <QTimer>
+#include <functional>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -47,6 +51,34 @@ protected:
         QMouseEvent e(QEvent::MouseMove, QPointF(pos), QPointF(w->mapToGlobal(pos)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
+
+    // Runs `acao` on the modal dialog named `nome` as soon as it is shown
+    // (the command that opens it is still running).
+    static void AoAbrir(const QString &nome, std::function<void(QDialog *)> acao)
+    {
+        auto *relogio = new QTimer;
+        relogio->setInterval(2);
+        QObject::connect(relogio, &QTimer::timeout, [relogio, nome, acao] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d || d->objectName() != nome || !d->isVisible())
+                return;
+            relogio->stop();
+            relogio->deleteLater();
+            acao(d);
+        });
+        relogio->start();
+    }
+    // Clicks the button `botao` of the modal dialog `nome` once it shows.
+    static void ClicaAoAbrir(const QString &nome, const QString &botao)
+    {
+        AoAbrir(nome, [botao](QDialog *d) {
+            auto *b = d->findChild<QAbstractButton *>(botao);
+            ASSERT_NE(b, nullptr) << botao.toStdString();
+            b->click();
+        });
+    }
+
+    QString TextoBanco() const { return janela->findChild<QWidget *>(QStringLiteral("TxtBanco"))->property("text").toString(); }
 
     Estado estado;
     std::unique_ptr<Varimbo> janela;
