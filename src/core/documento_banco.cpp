@@ -255,7 +255,7 @@ void DocumentoBanco::AcrescentaLinhasAposta(qint32 primeiraAposta, qint64 quanti
         // Rendered now and kept as it reads.
         QString linha;
         for (qint64 i = 0; i < quantidade; ++i) {
-            linha.clear();
+            linha.resize(0);  // keeps its room
             const qint64 b = qint64(primeiraAposta) + i;
             const bool existe = banco_ && b >= 0 && b < banco_->QuantApostas();
             AnexaLinhaAposta(banco_, existe ? qint32(b) : -1, primeiroNumero + i, terminador, linha);
@@ -351,7 +351,7 @@ void DocumentoBanco::Percorre(qint64 inicio, qint64 fim, const Leitor &f) const
             qint64 j = LinhaNaFaixa(p, o1);
             qint64 d = DeslocamentoNaFaixa(p, j);
             while (o1 < o2 && j < p.quantidade) {
-                linha.clear();
+                linha.resize(0);  // keeps its room
                 const qint64 b = qint64(p.aposta0) + j;
                 const bool existe = banco_ && b < banco_->QuantApostas();
                 AnexaLinhaAposta(banco_, existe ? qint32(b) : -1, p.numero0 + j, p.terminador, linha);

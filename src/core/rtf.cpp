@@ -60,9 +60,9 @@ const std::array<quint8, 65536> &Codifica1252()
 
 class Escritor {
 public:
-    Escritor(const SaidaRtf &saida, std::vector<CorTexto> cores) : saida_(saida), cores_(std::move(cores))
+    Escritor(const SaidaRtf &saida, std::vector<CorTexto> cores)
+        : saida_(saida), cores_(std::move(cores)), buffer_(size_t(Limite + Folga))
     {
-        buffer_.reserve(Limite + 256);
     }
 
     void Cabecalho()
@@ -78,6 +78,7 @@ public:
                 Poe("\\blue");
                 PoeNumero(Azul(c));
                 Poe(";");
+                Confere();
             }
             Poe("}\r\n");
         }
@@ -88,6 +89,7 @@ public:
     {
         if (texto.isEmpty())
             return;
+        Confere();
         if (!iniciado_) {
             PoeCor(cor);
             if (negrito)
@@ -106,38 +108,46 @@ public:
             }
         }
         const auto &codifica = Codifica1252();
+        char *p = buffer_.data() + pos_;
+        char *const limite = buffer_.data() + Limite;
         for (const QChar qc : texto) {
+            if (p >= limite) {
+                pos_ = p - buffer_.data();
+                Descarrega();
+                p = buffer_.data();
+            }
             const char16_t c = qc.unicode();
             if (c == u'\r') {
-                Poe("\\par\r\n");
+                p = Copia(p, "\\par\r\n");
                 delimita_ = false;
                 continue;
             }
             if (c == u'\n')
                 continue;
             if (delimita_) {
-                buffer_.append(' ');
+                *p++ = ' ';
                 delimita_ = false;
             }
             if (c >= 0x20 && c < 0x80) {
                 if (c == u'\\' || c == u'{' || c == u'}')
-                    buffer_.append('\\');
-                buffer_.append(char(c));
+                    *p++ = '\\';
+                *p++ = char(c);
             } else if (c == u'\t') {
-                Poe("\\tab");
+                p = Copia(p, "\\tab");
                 delimita_ = true;
             } else if (c < 0x20) {
-                PoeHex(quint8(c));
+                p = Hex(p, quint8(c));
             } else if (const quint8 b = codifica[c]) {
-                PoeHex(b);
+                p = Hex(p, b);
             } else {
+                pos_ = p - buffer_.data();
                 Poe("\\u");
                 PoeNumero(qint16(c));
-                buffer_.append('?');
+                Poe("?");
+                p = buffer_.data() + pos_;
             }
-            if (buffer_.size() >= Limite)
-                Descarrega();
         }
+        pos_ = p - buffer_.data();
     }
 
     void Final()
@@ -149,9 +159,25 @@ public:
     }
 
 private:
-    static constexpr qsizetype Limite = 64 * 1024 - 64;
+    static constexpr qsizetype Limite = 64 * 1024 - 256;  // a piece ends past this
+    static constexpr qsizetype Folga = 256;               // room for one character's escape and a format change
 
-    void Poe(const char *s) { buffer_.append(s); }
+    static char *Copia(char *p, const char *s)
+    {
+        while (*s)
+            *p++ = *s++;
+        return p;
+    }
+    static char *Hex(char *p, quint8 b)
+    {
+        static const char hex[] = "0123456789abcdef";
+        *p++ = '\\';
+        *p++ = '\'';
+        *p++ = hex[b >> 4];
+        *p++ = hex[b & 15];
+        return p;
+    }
+    void Poe(const char *s) { pos_ = Copia(buffer_.data() + pos_, s) - buffer_.data(); }
     void PoeNumero(int n)
     {
         char t[16];
@@ -162,16 +188,12 @@ private:
             t[k++] = char('0' + v % 10);
             v /= 10;
         } while (v);
+        char *p = buffer_.data() + pos_;
         if (negativo)
-            buffer_.append('-');
+            *p++ = '-';
         while (k)
-            buffer_.append(t[--k]);
-    }
-    void PoeHex(quint8 b)
-    {
-        static const char hex[] = "0123456789abcdef";
-        const char t[4] = {'\\', '\'', hex[b >> 4], hex[b & 15]};
-        buffer_.append(t, 4);
+            *p++ = t[--k];
+        pos_ = p - buffer_.data();
     }
     void PoeCor(CorTexto cor)
     {
@@ -185,16 +207,22 @@ private:
         cor_ = cor;
         delimita_ = true;
     }
+    void Confere()
+    {
+        if (pos_ >= Limite)
+            Descarrega();
+    }
     void Descarrega()
     {
-        if (!buffer_.isEmpty())
-            saida_(buffer_);
-        buffer_.clear();
+        if (pos_ > 0)
+            saida_(QByteArrayView(buffer_.data(), pos_));
+        pos_ = 0;
     }
 
     const SaidaRtf &saida_;
     std::vector<CorTexto> cores_;
-    QByteArray buffer_;
+    std::vector<char> buffer_;
+    qsizetype pos_ = 0;
     bool iniciado_ = false;
     bool delimita_ = false;
     CorTexto cor_ = 0;
@@ -401,7 +429,7 @@ bool LeitorRtf::Estado::CompactaLinhaAposta()
     const qint32 aposta = doc.ProximaApostaFaixa();
     if (aposta >= banco->QuantApostas())
         return false;
-    linhaEsperada.clear();
+    linhaEsperada.resize(0);
     DocumentoBanco::AnexaLinhaAposta(banco, aposta, numero, {}, linhaEsperada);
     if (linhaEsperada != texto)
         return false;
@@ -418,7 +446,7 @@ void LeitorRtf::Estado::Confirma(bool comQuebra)
         if (comQuebra)
             doc.AcrescentaTexto(u"\r\n", corQuebra, negritoQuebra);
     }
-    texto.clear();
+    texto.resize(0);  // keeps its room for the next paragraph
     corridas.clear();
     quebraPendente = false;
     noInicioDeLinha = doc.FimDeLinha();
