@@ -128,14 +128,14 @@ public:
                 *p++ = ' ';
                 delimita_ = false;
             }
-            if (c >= 0x20 && c < 0x80) {
+            if (c >= 0x20 && c < 0x7F) {
                 if (c == u'\\' || c == u'{' || c == u'}')
                     *p++ = '\\';
                 *p++ = char(c);
             } else if (c == u'\t') {
                 p = Copia(p, "\\tab");
                 delimita_ = true;
-            } else if (c < 0x20) {
+            } else if (c < 0x20 || c == 0x7F) {
                 p = Hex(p, quint8(c));
             } else if (const quint8 b = codifica[c]) {
                 p = Hex(p, b);

@@ -17,7 +17,6 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QColor>
-#include <QPointer>
 #include <array>
 #include <memory>
 #include <vector>

@@ -183,6 +183,16 @@ TEST(CaixaRica, SelecionaComOMouse)
     QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(v->width() - 2, 1));
     EXPECT_EQ(c.SelStart(), d.TamanhoLinha(0));
     EXPECT_EQ(c.SelLength(), 0);
+
+    // Held below the box, the selection keeps growing and the view follows.
+    QTest::mousePress(v, Qt::LeftButton, {}, j.Ponto(2, 0));
+    QTest::mouseMove(v, QPoint(20, v->height() + 20));
+    QTest::qWait(300);
+    QTest::mouseRelease(v, Qt::LeftButton, {}, QPoint(20, v->height() + 20));
+    const qint64 topo = c.PrimeiraLinhaVisivel();
+    EXPECT_GT(topo, 0);
+    EXPECT_EQ(c.SelStart(), d.InicioLinha(2));
+    EXPECT_GE(d.LinhaDaPosicao(c.SelStart() + c.SelLength()), topo + c.LinhasVisiveis() - 1);
 }
 
 TEST(CaixaRica, SelecionaEMoveComOTecladoECopia)
@@ -222,6 +232,12 @@ TEST(CaixaRica, SelecionaEMoveComOTecladoECopia)
     QTest::keyClick(&c, Qt::Key_PageUp, Qt::ShiftModifier);
     EXPECT_EQ(d.LinhaDaPosicao(c.SelStart()), 1);
     EXPECT_EQ(c.PrimeiraLinhaVisivel(), 0);
+
+    // Ctrl+Insert copies too.
+    QTest::keyClick(&c, Qt::Key_Home);
+    QTest::keyClick(&c, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(&c, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"histórico"_s);
 
     // Ctrl+A and Ctrl+C: the whole plain text on the clipboard.
     QGuiApplication::clipboard()->clear();
