@@ -35,6 +35,8 @@ public:
 
     // How many numbers bet b holds.
     qsizetype Tamanho(qint32 b) const;
+    // How many numbers bets 0 to b - 1 hold together (b from 0 to QuantApostas).
+    qint64 CelulasAntes(qint32 b) const { return b <= 0 ? 0 : fim_[size_t(b) - 1]; }
     // Cell j of bet b, two characters.
     QLatin1StringView Celula(qint32 b, qsizetype j) const;
     // Cell j of bet b read as a number (Val of the two characters).

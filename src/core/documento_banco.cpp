@@ -1,0 +1,478 @@
+#include "documento_banco.h"
+
+#include "banco_apostas.h"
+#include "texto_numero.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr qint64 MaiorNumeroFaixa = 1'000'000'000'000'000'000LL;  // 19 digits and beyond stay literal
+
+// Characters of Format(m, "00000") summed for m in [m0, m0 + k), m0 >= 0.
+qint64 SomaLarguras(qint64 m0, qint64 k)
+{
+    qint64 soma = 5 * k;
+    const qint64 fim = m0 + k;
+    for (qint64 t = 100000; t <= MaiorNumeroFaixa; t *= 10) {
+        const qint64 de = std::max(m0, t);
+        if (fim > de)
+            soma += fim - de;
+        else
+            break;
+    }
+    return soma;
+}
+
+void AnexaNumero(qint64 m, QString &destino)
+{
+    if (m < 0) {
+        destino += Format(m, 5);
+        return;
+    }
+    char dig[24];
+    int n = 0;
+    do {
+        dig[n++] = char('0' + m % 10);
+        m /= 10;
+    } while (m > 0);
+    while (n < 5)
+        dig[n++] = '0';
+    const qsizetype base = destino.size();
+    destino.resize(base + n);
+    QChar *p = destino.data() + base;
+    while (n > 0)
+        *p++ = QLatin1Char(dig[--n]);
+}
+
+// Every break (CR LF, lone CR, lone LF) as CR LF.
+QString NormalizaQuebras(QStringView t)
+{
+    QString r;
+    r.reserve(t.size() + 2);
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == u'\r' || c == u'\n') {
+            r += u"\r\n";
+            if (c == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n')
+                ++i;
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+DocumentoBanco::DocumentoBanco(QObject *parent) : QObject(parent) {}
+
+DocumentoBanco::~DocumentoBanco() = default;
+
+void DocumentoBanco::DefineBanco(const BancoApostas *banco)
+{
+    banco_ = banco;
+    iniciosValidos_ = 0;
+    assinaturaQuant_ = -1;
+}
+
+// ---------------------------------------------------------------- pieces
+
+qint64 DocumentoBanco::ApostasExistentes(const Peca &p) const
+{
+    const qint64 quant = banco_ ? banco_->QuantApostas() : 0;
+    return std::clamp<qint64>(quant - p.aposta0, 0, p.quantidade);
+}
+
+// Characters of the range's lines 0 to j - 1.
+qint64 DocumentoBanco::DeslocamentoNaFaixa(const Peca &p, qint64 j) const
+{
+    const qint64 k = std::min(j, ApostasExistentes(p));
+    qint64 d = j * p.terminador.size();
+    if (k > 0)
+        d += SomaLarguras(p.numero0, k) + 4 * k
+             + 3 * (banco_->CelulasAntes(qint32(p.aposta0 + k)) - banco_->CelulasAntes(p.aposta0));
+    return d;
+}
+
+// The largest j in [0, quantidade] whose line starts at or before `deslocamento`.
+qint64 DocumentoBanco::LinhaNaFaixa(const Peca &p, qint64 deslocamento) const
+{
+    qint64 lo = 0, hi = p.quantidade;
+    while (lo < hi) {
+        const qint64 meio = lo + (hi - lo + 1) / 2;
+        if (DeslocamentoNaFaixa(p, meio) <= deslocamento)
+            lo = meio;
+        else
+            hi = meio - 1;
+    }
+    return lo;
+}
+
+qint64 DocumentoBanco::Comprimento(const Peca &p) const
+{
+    return p.faixa ? DeslocamentoNaFaixa(p, p.quantidade) : p.texto.size();
+}
+
+qint64 DocumentoBanco::QuebrasDe(const Peca &p) const
+{
+    if (p.faixa)
+        return p.quebraNoFim ? p.quantidade : 0;
+    return qint64(p.quebras.size());
+}
+
+void DocumentoBanco::GaranteInicios() const
+{
+    const qint32 quant = banco_ ? banco_->QuantApostas() : 0;
+    const qint64 celulas = banco_ ? banco_->CelulasAntes(quant) : 0;
+    if (quant != assinaturaQuant_ || celulas != assinaturaCelulas_) {
+        assinaturaQuant_ = quant;
+        assinaturaCelulas_ = celulas;
+        iniciosValidos_ = 0;
+    }
+    if (iniciosValidos_ == pecas_.size())
+        return;
+    inicios_.resize(pecas_.size());
+    if (iniciosValidos_ == 0) {
+        inicios_[0] = 0;
+        iniciosValidos_ = 1;
+    }
+    for (size_t i = iniciosValidos_; i < pecas_.size(); ++i)
+        inicios_[i] = inicios_[i - 1] + Comprimento(pecas_[i - 1]);
+    iniciosValidos_ = pecas_.size();
+}
+
+qint64 DocumentoBanco::InicioPeca(size_t i) const
+{
+    return inicios_[i];
+}
+
+// The last piece starting at or before `posicao` (call GaranteInicios first).
+size_t DocumentoBanco::PecaDaPosicao(qint64 posicao) const
+{
+    const auto it = std::upper_bound(inicios_.begin(), inicios_.end(), posicao);
+    return it == inicios_.begin() ? 0 : size_t(it - inicios_.begin() - 1);
+}
+
+// Position of the CR of break k (0-based).
+qint64 DocumentoBanco::PosicaoQuebra(qint64 k) const
+{
+    GaranteInicios();
+    const auto it = std::upper_bound(quebrasAntes_.begin(), quebrasAntes_.end(), k);
+    const size_t i = size_t(it - quebrasAntes_.begin() - 1);
+    const Peca &p = pecas_[i];
+    const qint64 r = k - quebrasAntes_[i];
+    if (!p.faixa)
+        return InicioPeca(i) + p.quebras[size_t(r)];
+    return InicioPeca(i) + DeslocamentoNaFaixa(p, r + 1) - 2;
+}
+
+// ---------------------------------------------------------------- changes
+
+DocumentoBanco::Peca &DocumentoBanco::PecaLiteralFinal()
+{
+    if (pecas_.empty() || pecas_.back().faixa) {
+        pecas_.emplace_back();
+        quebrasAntes_.push_back(totalQuebras_);
+    }
+    return pecas_.back();
+}
+
+void DocumentoBanco::AcrescentaLiteral(QStringView texto, CorTexto cor, bool negrito)
+{
+    if (texto.isEmpty())
+        return;
+    Peca &p = PecaLiteralFinal();
+    if (p.corridas.empty() || p.corridas.back().cor != cor || p.corridas.back().negrito != negrito)
+        p.corridas.push_back({p.texto.size(), cor, negrito});
+    qsizetype i = 0;
+    const qsizetype n = texto.size();
+    while (i < n) {
+        qsizetype j = i;
+        while (j < n && texto[j] != u'\r' && texto[j] != u'\n')
+            ++j;
+        p.texto.append(texto.mid(i, j - i));
+        if (j == n)
+            break;
+        p.quebras.push_back(p.texto.size());
+        p.texto.append(u"\r\n");
+        ++totalQuebras_;
+        i = (texto[j] == u'\r' && j + 1 < n && texto[j + 1] == u'\n') ? j + 2 : j + 1;
+    }
+}
+
+void DocumentoBanco::AcrescentaTexto(QStringView texto, CorTexto cor, bool negrito)
+{
+    if (texto.isEmpty())
+        return;
+    AcrescentaLiteral(texto, cor, negrito);
+    Q_EMIT Alterado();
+}
+
+void DocumentoBanco::AcrescentaLinhasAposta(qint32 primeiraAposta, qint64 quantidade, qint64 primeiroNumero,
+                                            QStringView terminador)
+{
+    if (quantidade <= 0)
+        return;
+
+    static const QString crlf = QStringLiteral("\r\n");
+    QString term;
+    bool quebraNoFim = false;
+    bool aceito = false;
+    if (terminador.isEmpty()) {
+        aceito = true;
+    } else if (terminador == crlf) {
+        term = crlf;
+        quebraNoFim = aceito = true;
+    } else {
+        term = NormalizaQuebras(terminador);
+        const qsizetype primeira = term.indexOf(u"\r\n");
+        if (primeira < 0)
+            aceito = true;
+        else if (primeira == term.size() - 2)
+            aceito = quebraNoFim = true;
+    }
+    if (primeiraAposta < 0 || primeiroNumero < 0 || primeiroNumero > MaiorNumeroFaixa - quantidade)
+        aceito = false;
+
+    if (aceito && !pecas_.empty()) {
+        // The usual case: the next lines of the last range.
+        Peca &u = pecas_.back();
+        if (u.faixa && qint64(u.aposta0) + u.quantidade == primeiraAposta
+            && u.numero0 + u.quantidade == primeiroNumero && u.terminador == term) {
+            u.quantidade += quantidade;
+            if (u.quebraNoFim)
+                totalQuebras_ += quantidade;
+            proximaAposta_ = qint32(std::min<qint64>(qint64(u.aposta0) + u.quantidade,
+                                                     std::numeric_limits<qint32>::max()));
+            Q_EMIT Alterado();
+            return;
+        }
+    }
+
+    if (!aceito) {
+        // Rendered now and kept as it reads.
+        QString linha;
+        for (qint64 i = 0; i < quantidade; ++i) {
+            linha.resize(0);  // keeps its room
+            const qint64 b = qint64(primeiraAposta) + i;
+            const bool existe = banco_ && b >= 0 && b < banco_->QuantApostas();
+            AnexaLinhaAposta(banco_, existe ? qint32(b) : -1, primeiroNumero + i, terminador, linha);
+            const qsizetype vermelho = existe ? std::min<qsizetype>(6, linha.size()) : 0;
+            AcrescentaLiteral(QStringView(linha).left(vermelho), CorNumeroAposta, false);
+            AcrescentaLiteral(QStringView(linha).mid(vermelho), CorAposta, false);
+        }
+        Q_EMIT Alterado();
+        return;
+    }
+
+    Peca p;
+    p.faixa = true;
+    p.aposta0 = primeiraAposta;
+    p.quantidade = quantidade;
+    p.numero0 = primeiroNumero;
+    p.terminador = term;
+    p.quebraNoFim = quebraNoFim;
+    pecas_.push_back(std::move(p));
+    quebrasAntes_.push_back(totalQuebras_);
+    if (quebraNoFim)
+        totalQuebras_ += quantidade;
+    proximaAposta_ = qint32(std::min<qint64>(qint64(primeiraAposta) + quantidade, std::numeric_limits<qint32>::max()));
+    Q_EMIT Alterado();
+}
+
+void DocumentoBanco::Esvazia()
+{
+    std::vector<Peca>().swap(pecas_);
+    std::vector<qint64>().swap(quebrasAntes_);
+    std::vector<qint64>().swap(inicios_);
+    iniciosValidos_ = 0;
+    totalQuebras_ = 0;
+    proximaAposta_ = 0;
+    Q_EMIT Esvaziado();
+    Q_EMIT Alterado();
+}
+
+// ---------------------------------------------------------------- reading
+
+void DocumentoBanco::AnexaLinhaAposta(const BancoApostas *banco, qint32 aposta, qint64 numero,
+                                      QStringView terminador, QString &destino)
+{
+    if (banco && aposta >= 0 && aposta < banco->QuantApostas()) {
+        AnexaNumero(numero, destino);
+        destino += u")   ";
+        banco->AnexaTextoAposta(aposta, destino);
+    }
+    destino += terminador;
+}
+
+qint64 DocumentoBanco::QuantCaracteres() const
+{
+    if (pecas_.empty())
+        return 0;
+    GaranteInicios();
+    return InicioPeca(pecas_.size() - 1) + Comprimento(pecas_.back());
+}
+
+void DocumentoBanco::Percorre(qint64 inicio, qint64 fim, const Leitor &f) const
+{
+    if (pecas_.empty())
+        return;
+    GaranteInicios();
+    const qint64 total = QuantCaracteres();
+    inicio = std::clamp<qint64>(inicio, 0, total);
+    fim = std::clamp<qint64>(fim, 0, total);
+    if (inicio >= fim)
+        return;
+
+    QString linha;
+    qint64 pos = inicio;
+    for (size_t i = PecaDaPosicao(inicio); i < pecas_.size() && pos < fim; ++i) {
+        const Peca &p = pecas_[i];
+        const qint64 ini = InicioPeca(i);
+        const qint64 tam = Comprimento(p);
+        qint64 o1 = pos - ini;
+        const qint64 o2 = std::min(fim - ini, tam);
+        if (o1 >= o2)
+            continue;
+        if (!p.faixa) {
+            auto it = std::upper_bound(p.corridas.begin(), p.corridas.end(), o1,
+                                       [](qint64 o, const Corrida &c) { return o < c.inicio; });
+            --it;
+            while (o1 < o2) {
+                const qint64 fimCorrida = (it + 1 == p.corridas.end()) ? p.texto.size() : (it + 1)->inicio;
+                const qint64 e = std::min(fimCorrida, o2);
+                f(QStringView(p.texto).mid(o1, e - o1), it->cor, it->negrito);
+                o1 = e;
+                ++it;
+            }
+        } else {
+            qint64 j = LinhaNaFaixa(p, o1);
+            qint64 d = DeslocamentoNaFaixa(p, j);
+            while (o1 < o2 && j < p.quantidade) {
+                linha.resize(0);  // keeps its room
+                const qint64 b = qint64(p.aposta0) + j;
+                const bool existe = banco_ && b < banco_->QuantApostas();
+                AnexaLinhaAposta(banco_, existe ? qint32(b) : -1, p.numero0 + j, p.terminador, linha);
+                const qint64 tamLinha = linha.size();
+                const qint64 vermelho = existe ? std::min<qint64>(6, tamLinha) : 0;
+                // Red part, then blue part, each cut to [o1, o2).
+                const qint64 partes[3] = {0, vermelho, tamLinha};
+                for (int k = 0; k < 2; ++k) {
+                    const qint64 a = std::max(d + partes[k], o1);
+                    const qint64 z = std::min(d + partes[k + 1], o2);
+                    if (a < z)
+                        f(QStringView(linha).mid(a - d, z - a), k == 0 ? CorNumeroAposta : CorAposta, false);
+                }
+                d += tamLinha;
+                o1 = std::max(o1, std::min(d, o2));
+                ++j;
+            }
+        }
+        pos = ini + o2;
+    }
+}
+
+QString DocumentoBanco::Texto(qint64 inicio, qint64 fim) const
+{
+    QString r;
+    const qint64 total = QuantCaracteres();
+    inicio = std::clamp<qint64>(inicio, 0, total);
+    fim = std::clamp<qint64>(fim, 0, total);
+    if (inicio >= fim)
+        return r;
+    r.reserve(fim - inicio);
+    Percorre(inicio, fim, [&r](QStringView t, CorTexto, bool) { r += t; });
+    return r;
+}
+
+QString DocumentoBanco::Texto() const
+{
+    return Texto(0, QuantCaracteres());
+}
+
+std::vector<CorTexto> DocumentoBanco::CoresUsadas() const
+{
+    std::vector<CorTexto> cores;
+    auto junta = [&cores](CorTexto c) {
+        if (std::find(cores.begin(), cores.end(), c) == cores.end())
+            cores.push_back(c);
+    };
+    for (const Peca &p : pecas_) {
+        if (!p.faixa) {
+            for (const Corrida &c : p.corridas)
+                junta(c.cor);
+        } else if (ApostasExistentes(p) > 0) {
+            junta(CorNumeroAposta);
+            junta(CorAposta);
+        } else if (!p.terminador.isEmpty()) {
+            junta(CorAposta);
+        }
+    }
+    return cores;
+}
+
+qint64 DocumentoBanco::InicioLinha(qint64 linha) const
+{
+    if (linha <= 0)
+        return 0;
+    linha = std::min(linha, totalQuebras_);
+    return PosicaoQuebra(linha - 1) + 2;
+}
+
+qint64 DocumentoBanco::TamanhoLinha(qint64 linha) const
+{
+    linha = std::clamp<qint64>(linha, 0, totalQuebras_);
+    const qint64 fim = linha < totalQuebras_ ? PosicaoQuebra(linha) : QuantCaracteres();
+    return fim - InicioLinha(linha);
+}
+
+qint64 DocumentoBanco::LinhaDaPosicao(qint64 posicao) const
+{
+    if (pecas_.empty() || posicao <= 0)
+        return 0;
+    GaranteInicios();
+    posicao = std::min(posicao, QuantCaracteres());
+    const size_t i = PecaDaPosicao(posicao);
+    const Peca &p = pecas_[i];
+    const qint64 o = posicao - InicioPeca(i);
+    qint64 antes = 0;  // breaks of the piece wholly before o
+    if (!p.faixa)
+        antes = std::upper_bound(p.quebras.begin(), p.quebras.end(), o - 2) - p.quebras.begin();
+    else if (p.quebraNoFim)
+        antes = LinhaNaFaixa(p, o);
+    return quebrasAntes_[i] + antes;
+}
+
+TrechoFormatado DocumentoBanco::Linha(qint64 linha, qint64 maximo) const
+{
+    TrechoFormatado r;
+    const qint64 inicio = InicioLinha(linha);
+    qint64 n = TamanhoLinha(linha);
+    if (maximo >= 0)
+        n = std::min(n, maximo);
+    r.texto.reserve(n);
+    Percorre(inicio, inicio + n, [&r](QStringView t, CorTexto cor, bool negrito) {
+        if (!r.corridas.empty() && r.corridas.back().cor == cor && r.corridas.back().negrito == negrito)
+            r.corridas.back().tamanho += t.size();
+        else
+            r.corridas.push_back({r.texto.size(), t.size(), cor, negrito});
+        r.texto += t;
+    });
+    return r;
+}
+
+bool DocumentoBanco::FimDeLinha() const
+{
+    for (auto it = pecas_.rbegin(); it != pecas_.rend(); ++it) {
+        const Peca &p = *it;
+        if (!p.faixa)
+            return p.texto.endsWith(u'\n');
+        if (p.quebraNoFim)
+            return true;
+        if (Comprimento(p) > 0)
+            return false;
+    }
+    return true;
+}
