@@ -1,8 +1,11 @@
 #include "varimbo.h"
 
+#include "caixa_rica.h"
 #include "controles.h"
+#include "documento_banco.h"
 #include "figuras.h"
 #include "jogos.h"
+#include "mensagens.h"
 #include "pasta_programa.h"
 #include "sistema_operacional.h"
 #include "teclado.h"
@@ -20,7 +23,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -126,6 +128,10 @@ void Varimbo::MontaMenus()
     MenuArquivo->addSeparator();
     MenuSair = acao(MenuArquivo, u"MenuSair"_s, u"Sair"_s, QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(MenuSair, &QAction::triggered, this, &Varimbo::MenuSair_Click);
+    connect(MenuNovo, &QAction::triggered, this, &Varimbo::NovoArquivo);
+    connect(MenuAbrir, &QAction::triggered, this, &Varimbo::AbreArquivo);
+    connect(MenuSalvar, &QAction::triggered, this, &Varimbo::SalvaArquivo);
+    connect(MenuSalvarComo, &QAction::triggered, this, &Varimbo::SalvarComo);
 
     MenuLoterias = menu(u"MenuLoterias"_s, u"Loterias"_s);
     MenuMegaSena = acao(MenuLoterias, u"MenuMegaSena"_s, u"Mega-Sena"_s);
@@ -374,11 +380,12 @@ void Varimbo::MontaFrame5()
 
 void Varimbo::MontaFraBanco()
 {
-    TxtBanco = new QPlainTextEdit(FraBanco);
+    TxtBanco = new CaixaRica(FraBanco);
     TxtBanco->setObjectName(u"TxtBanco"_s);
-    TxtBanco->setReadOnly(true);
-    TxtBanco->setTabChangesFocus(true);
     TxtBanco->setFocusPolicy(Qt::StrongFocus);
+    TxtBanco->Documento()->DefineBanco(&estado_.Banco);
+    // Every change of the display marks the bank as modified.
+    connect(TxtBanco->Documento(), &DocumentoBanco::Alterado, this, [this] { estado_.BancoAlterado = true; });
     Posiciona(TxtBanco, 120, 300, 5460, 3380);
 
     Rotulo(FraBanco, u"Qtd. Apostas:"_s, 120, 3840, 1100, 255);
@@ -558,6 +565,10 @@ void Varimbo::EscondeAjuda()
 
 void Varimbo::closeEvent(QCloseEvent *e)
 {
+    // The last offer to save has no Cancel: the closing goes on whatever it ends with.
+    if (!BancoVazio() && estado_.BancoAlterado
+        && Mensagens::PerguntaSimNao(this, u"Deseja salvar as apostas atuais?"_s) == Mensagens::Resposta::Sim)
+        SalvaArquivo();
     ApagaArquivo(ArquivoNaPastaPrograma(u"00001.txt"_s));
     e->accept();
 }

@@ -18,7 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
+class CaixaRica;
 class QPushButton;
 class QScrollBar;
 class QTimer;
@@ -92,6 +92,12 @@ public:
     void BtnIniciar_Click();
     void BtnFechar_Click();
 
+    // Bet file.
+    void NovoArquivo();
+    void AbreArquivo();
+    void SalvaArquivo();
+    void SalvarComo();
+
     // Toolbar.
     void BarraSup_ButtonClick(int indice);
     // Game switch from the menu "Loterias" (or toolbar buttons 6 to 10).
@@ -119,6 +125,10 @@ private:
     void MouseNoFrame(QGroupBox *frame, QPoint posicao);
     void MouseNoBotao(QObject *botao);
     void SpbDezAp_Change();
+    // The card's numbers of one state, two digits each, joined ("0517").
+    QString DezenasConcatenadas(const QColor &fundo) const;
+    // Marks the labels that show the numbers of a joined text.
+    void MarcaDezenasConcatenadas(const QString &dezenas, const QColor &fundo);
     // A number typed into a box, refused when it does not fit 16 bits.
     bool LeNumeroCaixa(const QString &texto, qint16 &destino);
     // After the combination dialog: the question about clearing the bank and the insertion.
@@ -193,7 +203,7 @@ public:
     QPushButton *BtnReduz = nullptr;
 
     QGroupBox *FraBanco = nullptr;
-    QPlainTextEdit *TxtBanco = nullptr;
+    CaixaRica *TxtBanco = nullptr;
     QLineEdit *TxtQuantApostas = nullptr;
     QLineEdit *TxtValorApostas = nullptr;
     QPushButton *BtnFiltrar = nullptr;

@@ -2,16 +2,16 @@
 
 #include "varimbo.h"
 
+#include "caixa_rica.h"
 #include "controles.h"
+#include "documento_banco.h"
 #include "estatistica_acertos.h"
 #include "mensagens.h"
 #include "texto_numero.h"
 
 #include <QAction>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +20,8 @@ bool Varimbo::LimpaBancoApostas()
     if (estado_.BancoAlterado && !BancoVazio()) {
         switch (Mensagens::PerguntaSimNaoCancelar(this, u"Deseja salvar as apostas atuais?"_s)) {
         case Mensagens::Resposta::Sim:
+            // Whether or not a file was written, the clearing goes on.
+            SalvaArquivo();
             break;
         case Mensagens::Resposta::Cancelar:
             return false;
@@ -76,16 +78,12 @@ void Varimbo::EscreveBanco() { EscreveLinhaAposta(estado_.QuantApostas() - 1, es
 
 void Varimbo::EscreveLinhaAposta(qint32 aposta, qint64 numero)
 {
-    TxtBanco->moveCursor(QTextCursor::End);
-    TxtBanco->insertPlainText(Format(numero, 5) + u")   "_s + estado_.Banco.TextoAposta(aposta) + estado_.QuebraLinha);
-    estado_.BancoAlterado = true;
+    TxtBanco->Documento()->AcrescentaLinhaAposta(aposta, numero, estado_.QuebraLinha);
 }
 
-void Varimbo::InsereTextoBanco(const QString &texto, bool)
+void Varimbo::InsereTextoBanco(const QString &texto, bool negrito)
 {
-    TxtBanco->moveCursor(QTextCursor::End);
-    TxtBanco->insertPlainText(texto);
-    estado_.BancoAlterado = true;
+    TxtBanco->Documento()->AcrescentaTexto(texto, CorAnotacao, negrito);
 }
 
 QString Varimbo::CabecalhoBanco() const
@@ -93,16 +91,16 @@ QString Varimbo::CabecalhoBanco() const
     return u"Dezenas escolhidas: "_s + estado_.DezenasEscolhidas + u"\r\n"_s + estado_.DescricaoBanco + u"\r\n"_s;
 }
 
-void Varimbo::EsvaziaBanco()
-{
-    TxtBanco->clear();
-    estado_.BancoAlterado = true;
-}
-
+void Varimbo::EsvaziaBanco() { TxtBanco->Documento()->Esvazia(); }
 void Varimbo::OcultaBanco() { TxtBanco->hide(); }
 void Varimbo::MostraBanco() { TxtBanco->show(); }
-bool Varimbo::BancoVazio() const { return TxtBanco->document()->isEmpty(); }
-void Varimbo::CursorNoFimBanco() { TxtBanco->moveCursor(QTextCursor::End); }
+bool Varimbo::BancoVazio() const { return TxtBanco->Documento()->Vazio(); }
+
+void Varimbo::CursorNoFimBanco()
+{
+    TxtBanco->DefineSelStart(TxtBanco->Documento()->QuantCaracteres());
+    TxtBanco->DefineSelLength(0);
+}
 
 void Varimbo::TrocaJogo(QAction *item)
 {
@@ -122,6 +120,9 @@ void Varimbo::TrocaJogo(QAction *item)
 void Varimbo::BarraSup_ButtonClick(int indice)
 {
     switch (indice) {
+    case 1: NovoArquivo(); break;
+    case 2: AbreArquivo(); break;
+    case 3: SalvaArquivo(); break;
     case 6: MenuMegaSena->trigger(); break;
     case 7: MenuDuplaSena->trigger(); break;
     case 8: MenuQuina->trigger(); break;

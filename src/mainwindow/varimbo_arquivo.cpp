@@ -1,0 +1,169 @@
+// The main window's bet file: New, Open, Save and Save As.
+
+#include "varimbo.h"
+
+#include "arquivo_apostas.h"
+#include "caixa_rica.h"
+#include "controles.h"
+#include "dialogos_arquivo.h"
+#include "documento_banco.h"
+#include "mensagens.h"
+#include "rtf.h"
+#include "texto_numero.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString FiltroApostas = u"Arquivo de apostas (*.Apo)"_s;
+}  // namespace
+
+QString Varimbo::DezenasConcatenadas(const QColor &fundo) const
+{
+    QString s;
+    for (int i = 0; i <= 99; ++i)
+        if (Num[size_t(i)]->CorFundo() == fundo)
+            s += Num[size_t(i)]->text();
+    return s;
+}
+
+void Varimbo::MarcaDezenasConcatenadas(const QString &dezenas, const QColor &fundo)
+{
+    for (qsizetype p = 0; p + 1 < dezenas.size(); p += 2) {
+        const QString texto = dezenas.mid(p, 2);
+        const int indice = int(Val(texto)) - estado_.MenorDezena;
+        // A number that no label of the card shows is skipped.
+        if (indice < 0 || indice > 99 || Num[size_t(indice)]->text().isEmpty()
+            || Val(Num[size_t(indice)]->text()) != Val(texto))
+            continue;
+        Num[size_t(indice)]->DefineCores(fundo, paleta_.CorTextoMarcado);
+    }
+}
+
+void Varimbo::NovoArquivo()
+{
+    estado_.NomeArquivo.clear();
+    setWindowTitle(u"Varimbo"_s);
+    if (!LimpaBancoApostas())
+        return;
+    LimpaNumeros();
+    estado_.DescricaoBanco.clear();
+}
+
+void Varimbo::SalvarComo()
+{
+    estado_.NomeArquivo.clear();
+    SalvaArquivo();
+}
+
+void Varimbo::SalvaArquivo()
+{
+    if (estado_.NomeArquivo.isEmpty()) {
+        const QString caminho = DialogosArquivo::SalvarComo(this, u"Salvar arquivo de apostas"_s, FiltroApostas);
+        if (caminho.isEmpty())
+            return;
+        estado_.NomeArquivo = caminho;
+    }
+    estado_.NomeArquivoBanco = estado_.NomeArquivo;
+    if (QFileInfo::exists(estado_.NomeArquivo)
+        && Mensagens::PerguntaSimNao(this, u"Este nome de arquivo já existe! Deseja sobrescrever?"_s, Mensagens::Resposta::Nao)
+               != Mensagens::Resposta::Sim)
+        return;
+
+    TextosArquivoApostas t;
+    t.NomeJogo = estado_.NomeJogo;
+    t.EscolhidosCartao = DezenasConcatenadas(paleta_.CorEscolhido);
+    t.TxtQuantApostas = TxtQuantApostas->text();
+    t.TxtValorApostas = TxtValorApostas->text();
+    t.EstatisticaBanco = estado_.EstatisticaBanco;
+    t.DezenasEscolhidas = estado_.DezenasEscolhidas;
+    t.DescricaoBanco = estado_.DescricaoBanco;
+    t.FixosCartao = DezenasConcatenadas(paleta_.CorFixo);
+    t.TxtValAp = TxtValAp->text();
+    t.TxtDezAp = TxtDezAp->text();
+    t.TxtDezAp2 = TxtDezAp2->text();
+    t.CmbGarantia = CmbGarantia->currentText();
+    t.CmbAcertar = CmbAcertar->currentText();
+    const DocumentoBanco &documento = *TxtBanco->Documento();
+    const ResultadoGravacao r = GravaArquivoApostas(estado_.NomeArquivo, t, estado_.Banco, [&](const EscreveBytes &escreve) {
+        bool ok = true;
+        GravaRtf(documento, [&](QByteArrayView bytes) {
+            if (ok)
+                ok = escreve(bytes);
+        });
+        return ok;
+    });
+    if (!r) {
+        // Nothing was saved: the bank stays marked as modified.
+        Mensagens::Recusa(this, r.Erro);
+        return;
+    }
+    estado_.BancoAlterado = false;
+}
+
+void Varimbo::AbreArquivo()
+{
+    if (!LimpaBancoApostas())
+        return;
+    LimpaNumeros();
+    const QString caminho = DialogosArquivo::Abrir(this, u"Abrir arquivo de apostas"_s, FiltroApostas);
+    if (caminho.isEmpty())
+        return;
+
+    LeituraArquivoApostas leitura = LeArquivoApostas(caminho);
+    if (!leitura) {
+        // The bank and the card stay cleared.
+        Mensagens::Recusa(this, leitura.Erro);
+        return;
+    }
+    ArquivoApostasLido &lido = *leitura.Arquivo;
+    const TextosArquivoApostas &t = lido.Textos;
+
+    estado_.NomeArquivo = caminho;
+    setWindowTitle(u"Varimbo - "_s + caminho);
+    estado_.NomeArquivoBanco = caminho;
+    estado_.NomeJogo = t.NomeJogo;
+    MudaLoteria(t.NomeJogo);
+    MarcaDezenasConcatenadas(t.EscolhidosCartao, paleta_.CorEscolhido);
+
+    // The bank comes in before its display, so the display's bet lines are
+    // recognised as the bank's and cost no memory of their own.
+    estado_.Banco.Troca(lido.Banco);
+    OcultaBanco();
+    EsvaziaBanco();
+    {
+        LeitorRtf leitor(*TxtBanco->Documento());
+        const QByteArrayView rtf = lido.Rtf();
+        constexpr qsizetype Pedaco = 1 << 20;
+        for (qsizetype p = 0; p < rtf.size(); p += Pedaco)
+            leitor.Le(rtf.sliced(p, std::min(Pedaco, rtf.size() - p)));
+        leitor.Conclui();
+    }
+    MostraBanco();
+    TxtQuantApostas->setText(t.TxtQuantApostas);
+    TxtValorApostas->setText(t.TxtValorApostas);
+
+    estado_.EstatisticaBanco = t.EstatisticaBanco;
+    estado_.DezenasEscolhidas = t.DezenasEscolhidas;
+    estado_.DescricaoBanco = t.DescricaoBanco;
+    MarcaDezenasConcatenadas(t.FixosCartao, paleta_.CorFixo);
+
+    TxtValAp->setText(t.TxtValAp);
+    estado_.ValorAposta = Val(DesformataNumero(TxtValAp->text()));
+    TxtDezAp->setText(t.TxtDezAp);
+    SpbDezAp->DefineValor(CLng(Val(t.TxtDezAp)).value_or(0));
+    TxtDezAp2->setText(t.TxtDezAp2);
+    SpbDezAp2->DefineValor(CLng(Val(t.TxtDezAp2)).value_or(0));
+    const int garantia = CmbGarantia->findText(t.CmbGarantia);
+    if (garantia >= 0)
+        CmbGarantia->setCurrentIndex(garantia);
+    const int acertar = CmbAcertar->findText(t.CmbAcertar);
+    if (acertar >= 0)
+        CmbAcertar->setCurrentIndex(acertar);
+    AtualizaEscolhidos();
+    // Restoring the display counts as a change.
+    estado_.BancoAlterado = true;
+}
