@@ -1,7 +1,6 @@
 #include "combinacoes.h"
 
 #include "barra_progresso.h"
-#include "combinador.h"
 #include "estatistica_acertos.h"
 #include "eventos.h"
 #include "jogos.h"
@@ -10,7 +9,6 @@
 #include "twips.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,34 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel *Valor(QWidget *pai, const QString &nome)
-{
-    auto *l = new QLabel(pai);
-    l->setObjectName(nome);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-QPushButton *Botao(QWidget *pai, const QString &nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-// Lets the progress bar and the dialog's buttons live while an engine runs.
-Progresso::Aviso AvisoDaBarra(BarraProgresso *barra, LacoEventos &laco)
-{
-    return [barra, &laco](const EstadoProgresso &e) {
-        barra->Mostra(e);
-        laco.Talvez();
-    };
-}
-
-// The chosen numbers the combiner takes: the first n of the card's list.
+// The chosen numbers the engines take: the card's list, -1 after the last.
 std::span<const qint16> Escolhidos(const Estado &estado)
 {
     return std::span<const qint16>(estado.VetEscolhidos.data(), estado.VetEscolhidos.size());
@@ -57,52 +28,118 @@ std::span<const qint16> Escolhidos(const Estado &estado)
 
 }  // namespace
 
+// ---- what both dialogs share ---------------------------------------------------------------
+
+DialogoCombinacao::DialogoCombinacao(Estado &estado, OperacoesPrincipal &principal, const QString &nome,
+                                     const QString &titulo, QWidget *pai)
+    : QDialog(pai), estado_(estado), principal_(principal), laco_(std::make_unique<LacoEventos>())
+{
+    setObjectName(nome);
+    setWindowTitle(titulo);
+    setFont(QFont(u"Arial"_s, 8));
+    setMinimumWidth(Px(5200));
+
+    grade_ = new QGridLayout;
+    Progresso = new BarraProgresso(this);
+    Progresso->setObjectName(u"Progresso"_s);
+    LblMensagem = new QLabel(this);
+    LblMensagem->setObjectName(u"LblMensagem"_s);
+    BtnIniciar = new QPushButton(u"Iniciar combinação"_s, this);
+    BtnIniciar->setObjectName(u"BtnIniciar"_s);
+    BtnCancelar = new QPushButton(u"Cancelar"_s, this);
+    BtnCancelar->setObjectName(u"BtnCancelar"_s);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    for (QPushButton *b : {BtnIniciar, BtnCancelar}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grade_);
+    layout->addWidget(Progresso);
+    layout->addWidget(LblMensagem);
+    layout->addLayout(botoes);
+    connect(BtnCancelar, &QPushButton::clicked, this, &DialogoCombinacao::BtnCancelar_Click);
+}
+
+QLabel *DialogoCombinacao::Valor(const QString &nome, const QString &legenda, int linha)
+{
+    auto *l = new QLabel(this);
+    l->setObjectName(nome);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    grade_->addWidget(new QLabel(legenda, this), linha, 0);
+    grade_->addWidget(l, linha, 1, Qt::AlignLeft);
+    return l;
+}
+
+void DialogoCombinacao::Anuncia(qint64 unidades, const QString &mensagem)
+{
+    IniciaProgresso(estado_.Progresso, unidades);
+    Progresso->Mostra(estado_.Progresso);
+    LblMensagem->setText(mensagem);
+    laco_->Agora();
+}
+
+bool DialogoCombinacao::RodaCombinador(const OpcoesCombina &opcoes)
+{
+    Anuncia(estado_.TotalCombinacoes, u"Efetuando combinações..."_s);
+    ::Progresso progresso(
+        estado_.Progresso,
+        [this](const EstadoProgresso &e) {
+            Progresso->Mostra(e);
+            laco_->Talvez();
+        },
+        estado_.Cancelado);
+    const ResultadoTrabalho r = Combina(estado_.QuantDezenas, estado_.DezenasPorAposta, estado_.TotalCombinacoes,
+                                        Escolhidos(estado_), estado_.VetRes, progresso, opcoes);
+    if (r == ResultadoTrabalho::Falha) {
+        Mensagens::Recusa(this, TextoFalhaMemoria());
+        estado_.VetRes.Libera();
+        estado_.Cancelado = true;
+        done(QDialog::Rejected);
+        return false;
+    }
+    // A Cancel during the run has closed the dialog already; it stays in force.
+    if (r == ResultadoTrabalho::Cancelado || estado_.Cancelado) {
+        estado_.Cancelado = true;
+        return false;
+    }
+    return true;
+}
+
+void DialogoCombinacao::Conclui()
+{
+    LblMensagem->clear();
+    done(QDialog::Accepted);
+}
+
+void DialogoCombinacao::BtnCancelar_Click()
+{
+    estado_.Cancelado = true;
+    done(QDialog::Rejected);
+}
+
+void DialogoCombinacao::reject() { BtnCancelar_Click(); }
+
 // ---- Combinacoes --------------------------------------------------------------------------
 
 Combinacoes::Combinacoes(Estado &estado, OperacoesPrincipal &principal, QWidget *pai)
-    : QDialog(pai), estado_(estado), principal_(principal)
+    : DialogoCombinacao(estado, principal, u"Combinacoes"_s, u"Combinações"_s, pai)
 {
-    setObjectName(u"Combinacoes"_s);
-    setWindowTitle(u"Combinações"_s);
-    setFont(QFont(u"Arial"_s, 8));
-
-    auto *grade = new QGridLayout;
-    LblDezComb = Valor(this, u"LblDezComb"_s);
-    LblDezCart = Valor(this, u"LblDezCart"_s);
-    LblTotAp = Valor(this, u"LblTotAp"_s);
-    LblValAp = Valor(this, u"LblValAp"_s);
-    const QString legendas[4] = {u"Quant. de dezenas a combinar:"_s, u"Quant. de dezenas por cartela:"_s,
-                                 u"Total de apostas desta combinação:"_s, u"Valor total das apostas:"_s};
-    QLabel *valores[4] = {LblDezComb, LblDezCart, LblTotAp, LblValAp};
-    for (int i = 0; i < 4; ++i) {
-        grade->addWidget(new QLabel(legendas[i], this), i, 0);
-        grade->addWidget(valores[i], i, 1, Qt::AlignLeft);
-    }
+    LblDezComb = Valor(u"LblDezComb"_s, u"Quant. de dezenas a combinar:"_s, 0);
+    LblDezCart = Valor(u"LblDezCart"_s, u"Quant. de dezenas por cartela:"_s, 1);
+    LblTotAp = Valor(u"LblTotAp"_s, u"Total de apostas desta combinação:"_s, 2);
+    LblValAp = Valor(u"LblValAp"_s, u"Valor total das apostas:"_s, 3);
     // "Auto-completar" and "Fazer estatística de acertos" share one place.
     ChkAuto = new QCheckBox(u"Auto-completar"_s, this);
     ChkAuto->setObjectName(u"ChkAuto"_s);
     ChkEst = new QCheckBox(u"Fazer estatística de acertos"_s, this);
     ChkEst->setObjectName(u"ChkEst"_s);
-    grade->addWidget(ChkAuto, 4, 0, 1, 2);
-    grade->addWidget(ChkEst, 4, 0, 1, 2);
-
-    Progresso = new BarraProgresso(this);
-    Progresso->setObjectName(u"Progresso"_s);
-    LblMensagem = new QLabel(this);
-    LblMensagem->setObjectName(u"LblMensagem"_s);
-    BtnIniciar = Botao(this, u"BtnIniciar"_s, u"Iniciar combinação"_s);
-    BtnCancelar = Botao(this, u"BtnCancelar"_s, u"Cancelar"_s);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(BtnIniciar);
-    botoes->addWidget(BtnCancelar);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grade);
-    layout->addWidget(Progresso);
-    layout->addWidget(LblMensagem);
-    layout->addLayout(botoes);
+    grade_->addWidget(ChkAuto, 4, 0, 1, 2);
+    grade_->addWidget(ChkEst, 4, 0, 1, 2);
     connect(BtnIniciar, &QPushButton::clicked, this, &Combinacoes::BtnIniciar_Click);
-    connect(BtnCancelar, &QPushButton::clicked, this, &Combinacoes::BtnCancelar_Click);
 
     // Opening.
     LblDezComb->setText(Format(estado_.QuantDezenas, 2));
@@ -115,7 +152,6 @@ Combinacoes::Combinacoes(Estado &estado, OperacoesPrincipal &principal, QWidget 
     ChkEst->setVisible(!estado_.FechamentoCompleto);
     ChkAuto->setVisible(estado_.FechamentoCompleto);
     ChkEst->setEnabled(estado_.NomeJogo != u"LOTOFÁCIL"_s && estado_.NomeJogo != u"LOTOMANIA"_s);
-    setMinimumWidth(Px(5200));
 }
 
 Combinacoes::~Combinacoes() = default;
@@ -141,98 +177,42 @@ void Combinacoes::BtnIniciar_Click()
         if (const Jogo *j = JogoPorNome(estado_.NomeJogo))
             opcoes.DezenasApostaBanco = std::max<qint64>(opcoes.DezenasApostaBanco, j->tamanhoAposta);
 
-    LacoEventos laco;
-    IniciaProgresso(estado_.Progresso, estado_.TotalCombinacoes);
-    Progresso->Mostra(estado_.Progresso);
-    LblMensagem->setText(u"Efetuando combinações..."_s);
-    laco.Agora();
-    ::Progresso progresso(estado_.Progresso, AvisoDaBarra(Progresso, laco), estado_.Cancelado);
-    const ResultadoTrabalho r = Combina(estado_.QuantDezenas, estado_.DezenasPorAposta, estado_.TotalCombinacoes,
-                                        Escolhidos(estado_), estado_.VetRes, progresso, opcoes);
-    if (r == ResultadoTrabalho::Falha) {
-        Mensagens::Recusa(this, TextoFalhaMemoria());
-        estado_.VetRes.Libera();
-        estado_.Cancelado = true;
-        done(QDialog::Rejected);
+    if (!RodaCombinador(opcoes))
         return;
-    }
-    if (r == ResultadoTrabalho::Cancelado || estado_.Cancelado) {
-        // Cancelled while it ran: the dialog is already closed.
-        estado_.Cancelado = true;
-        return;
-    }
     if (ChkEst->isChecked()) {
-        IniciaProgresso(estado_.Progresso, 6 * qint64(estado_.TotalCombinacoes));
-        Progresso->Mostra(estado_.Progresso);
-        LblMensagem->setText(u"Fazendo estatística de acertos..."_s);
-        laco.Agora();
-        const ResultadoTrabalho e = EstatisticaAcertos(estado_.NomeJogo, Escolhidos(estado_), estado_.VetRes,
-                                                       estado_.Acertos, progresso);
-        if (e == ResultadoTrabalho::Cancelado || estado_.Cancelado) {
-            estado_.Cancelado = true;
+        Anuncia(6 * qint64(estado_.TotalCombinacoes), u"Fazendo estatística de acertos..."_s);
+        ::Progresso progresso(
+            estado_.Progresso,
+            [this](const EstadoProgresso &e) {
+                Progresso->Mostra(e);
+                laco_->Talvez();
+            },
+            estado_.Cancelado);
+        EstatisticaAcertos(estado_.NomeJogo, Escolhidos(estado_), estado_.VetRes, estado_.Acertos, progresso);
+        if (!Continua())
             return;
-        }
     }
-    LblMensagem->clear();
-    done(QDialog::Accepted);
+    Conclui();
 }
-
-void Combinacoes::BtnCancelar_Click()
-{
-    estado_.Cancelado = true;
-    done(QDialog::Rejected);
-}
-
-void Combinacoes::reject() { BtnCancelar_Click(); }
 
 // ---- CombinacoesReduz ----------------------------------------------------------------------
 
 CombinacoesReduz::CombinacoesReduz(Estado &estado, OperacoesPrincipal &principal, const QString &garantia,
                                    const QString &acertar, QWidget *pai)
-    : QDialog(pai), estado_(estado), principal_(principal)
+    : DialogoCombinacao(estado, principal, u"CombinacoesReduz"_s, u"Combinações reduzidas"_s, pai)
 {
-    setObjectName(u"CombinacoesReduz"_s);
-    setWindowTitle(u"Combinações reduzidas"_s);
-    setFont(QFont(u"Arial"_s, 8));
-
-    auto *grade = new QGridLayout;
-    LblDezComb = Valor(this, u"LblDezComb"_s);
-    LblDezApo = Valor(this, u"LblDezApo"_s);
-    LblGarantia = Valor(this, u"LblGarantia"_s);
-    LblAcertar = Valor(this, u"LblAcertar"_s);
-    grade->addWidget(new QLabel(u"Quant. de dezenas a combinar:"_s, this), 0, 0);
-    grade->addWidget(LblDezComb, 0, 1, 1, 2, Qt::AlignLeft);
-    grade->addWidget(new QLabel(u"Dezenas por aposta:"_s, this), 1, 0);
-    grade->addWidget(LblDezApo, 1, 1, 1, 2, Qt::AlignLeft);
-    grade->addWidget(new QLabel(u"Garantia de:"_s, this), 2, 0);
-    grade->addWidget(LblGarantia, 2, 1, 1, 2, Qt::AlignLeft);
-    grade->addWidget(new QLabel(u"Se acertar"_s, this), 3, 0);
-    grade->addWidget(LblAcertar, 3, 1, Qt::AlignLeft);
-    grade->addWidget(new QLabel(u"números dentro dos números escolhidos"_s, this), 3, 2, Qt::AlignLeft);
-    Progresso = new BarraProgresso(this);
-    Progresso->setObjectName(u"Progresso"_s);
-    LblMensagem = new QLabel(this);
-    LblMensagem->setObjectName(u"LblMensagem"_s);
-    BtnIniciar = Botao(this, u"BtnIniciar"_s, u"Iniciar combinação"_s);
-    BtnCancelar = Botao(this, u"BtnCancelar"_s, u"Cancelar"_s);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(BtnIniciar);
-    botoes->addWidget(BtnCancelar);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grade);
-    layout->addWidget(Progresso);
-    layout->addWidget(LblMensagem);
-    layout->addLayout(botoes);
+    LblDezComb = Valor(u"LblDezComb"_s, u"Quant. de dezenas a combinar:"_s, 0);
+    LblDezApo = Valor(u"LblDezApo"_s, u"Dezenas por aposta:"_s, 1);
+    LblGarantia = Valor(u"LblGarantia"_s, u"Garantia de:"_s, 2);
+    LblAcertar = Valor(u"LblAcertar"_s, u"Se acertar"_s, 3);
+    grade_->addWidget(new QLabel(u"números dentro dos números escolhidos"_s, this), 3, 2, Qt::AlignLeft);
     connect(BtnIniciar, &QPushButton::clicked, this, &CombinacoesReduz::BtnIniciar_Click);
-    connect(BtnCancelar, &QPushButton::clicked, this, &CombinacoesReduz::BtnCancelar_Click);
 
     // Opening.
     LblDezComb->setText(Format(estado_.QuantDezenas, 2));
     LblDezApo->setText(Format(estado_.DezenasPorApostaReduz, 2));
     LblGarantia->setText(u" "_s + garantia);
     LblAcertar->setText(acertar);
-    setMinimumWidth(Px(5200));
 }
 
 CombinacoesReduz::~CombinacoesReduz() = default;
@@ -243,34 +223,6 @@ void CombinacoesReduz::BtnIniciar_Click()
     estado_.DescricaoBanco += LinhaDescricao(u": Garantia de no mínimo "_s + LblGarantia->text() + u" se acertar "_s
                                              + LblAcertar->text() + u" números dentro das dezenas escolhidas."_s);
     principal_.CarregaNumeros();
-
-    LacoEventos laco;
-    IniciaProgresso(estado_.Progresso, estado_.TotalCombinacoes);
-    Progresso->Mostra(estado_.Progresso);
-    LblMensagem->setText(u"Efetuando combinações..."_s);
-    laco.Agora();
-    ::Progresso progresso(estado_.Progresso, AvisoDaBarra(Progresso, laco), estado_.Cancelado);
-    const ResultadoTrabalho r = Combina(estado_.QuantDezenas, estado_.DezenasPorAposta, estado_.TotalCombinacoes,
-                                        Escolhidos(estado_), estado_.VetRes, progresso);
-    if (r == ResultadoTrabalho::Falha) {
-        Mensagens::Recusa(this, TextoFalhaMemoria());
-        estado_.VetRes.Libera();
-        estado_.Cancelado = true;
-        done(QDialog::Rejected);
-        return;
-    }
-    if (r == ResultadoTrabalho::Cancelado || estado_.Cancelado) {
-        estado_.Cancelado = true;
-        return;
-    }
-    LblMensagem->clear();
-    done(QDialog::Accepted);
+    if (RodaCombinador({}))
+        Conclui();
 }
-
-void CombinacoesReduz::BtnCancelar_Click()
-{
-    estado_.Cancelado = true;
-    done(QDialog::Rejected);
-}
-
-void CombinacoesReduz::reject() { BtnCancelar_Click(); }
