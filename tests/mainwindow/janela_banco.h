@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -30,6 +32,20 @@ protected:
         JanelaPrincipal::SetUp();
         janela->Timer1->stop();
         ASSERT_TRUE(pasta.isValid());
+        // Safety net: a message box or file dialog that no script answers
+        // would wait for a click for ever; it fails the test and is closed.
+        vigia_ = std::make_unique<QTimer>();
+        vigia_->setInterval(50);
+        QObject::connect(vigia_.get(), &QTimer::timeout, [] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d || !(qobject_cast<QMessageBox *>(d) || qobject_cast<QFileDialog *>(d)))
+                return;
+            auto *caixa = qobject_cast<QMessageBox *>(d);
+            ADD_FAILURE() << "janela modal sem roteiro: "
+                          << (caixa ? caixa->text() : d->windowTitle()).toStdString();
+            d->reject();
+        });
+        vigia_->start();
     }
 
     // A fresh window on a fresh state, as a new run of the program.
@@ -245,4 +261,7 @@ protected:
     static qsizetype LinhasHistorico(const QString &h) { return h.count(QStringLiteral("\r\n")); }
 
     QTemporaryDir pasta;
+
+private:
+    std::unique_ptr<QTimer> vigia_;
 };
