@@ -102,23 +102,30 @@ TEST_F(BancoPrincipal, CancelarNaPerguntaDeixaTudoComoEstava)
     EXPECT_EQ(LinhasHistorico(estado.DescricaoBanco), 2);
 }
 
-TEST_F(BancoPrincipal, SimSalvaELimpaMesmoQuandoODialogoECancelado)
+TEST_F(BancoPrincipal, SimSalvaELimpaMesmoQuandoOJogadorDesisteDeSalvar)
 {
+    const QString existente = Caminho(u"existente.Apo"_s);
+    GravaBytes(existente, "antigo");
     const struct {
         const char *caso;
         QString caminho;  // what the Save As dialog returns ("" = cancelled)
+        bool grava;
     } casos[] = {
-        {"diálogo cancelado", QString()},
-        {"arquivo escolhido", Caminho(u"sim.Apo"_s)},
+        {"diálogo cancelado", QString(), false},
+        {"sobrescrever recusado", existente, false},
+        {"arquivo escolhido", Caminho(u"sim.Apo"_s), true},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
+        Reinicia();
         MontaBanco(4);
         const BancoApostas bancoAntes = estado.Banco;
         bool limpou = false;
         {
             RoteiroMensagens mensagens;
             mensagens.Espera(Estilo::SimNaoCancelar, PerguntaSalvar, Resposta::Sim);
+            if (c.caminho == existente)
+                mensagens.Espera(u"Este nome de arquivo já existe! Deseja sobrescrever?"_s, Resposta::Nao);
             RoteiroArquivos arquivos;
             arquivos.Escolhe(c.caminho);
             limpou = janela->LimpaBancoApostas();
@@ -126,10 +133,8 @@ TEST_F(BancoPrincipal, SimSalvaELimpaMesmoQuandoODialogoECancelado)
         }
         EXPECT_TRUE(limpou);
         EsperaBancoLimpo();
-        if (c.caminho.isEmpty()) {
-            EXPECT_TRUE(pasta.isValid());
-            EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
-        } else {
+        EXPECT_EQ(LeBytes(existente), "antigo");
+        if (c.grava) {
             // The file holds the bank as it was before the clearing.
             const auto registros = Registros(LeBytes(c.caminho));
             ASSERT_EQ(registros.size(), 16u);
@@ -137,6 +142,8 @@ TEST_F(BancoPrincipal, SimSalvaELimpaMesmoQuandoODialogoECancelado)
             auto lido = LeArquivoApostas(c.caminho);
             ASSERT_TRUE(lido) << lido.Erro.toStdString();
             EXPECT_TRUE(lido.Arquivo->Banco == bancoAntes);
+        } else {
+            EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{u"existente.Apo"_s});
         }
     }
 }

@@ -87,8 +87,14 @@ TEST_F(TrocaDeJogo, QuinaPeloMenuComMegaSenaNaTela)
         EXPECT_EQ(estado.NomeArquivo, QString());
         EXPECT_EQ(LinhasHistorico(estado.DescricaoBanco), 1);
         EXPECT_TRUE(estado.DescricaoBanco.endsWith(u": Limpou banco de apostas\r\n"_s));
-        // Only Yes writes the bank.
+        // Only Yes writes the bank, the Mega-Sena one.
         EXPECT_EQ(QFile::exists(salvo), c.resposta == Resposta::Sim);
+        if (c.resposta == Resposta::Sim) {
+            const auto lido = LeArquivoApostas(salvo);
+            ASSERT_TRUE(lido) << lido.Erro.toStdString();
+            EXPECT_EQ(lido.Arquivo->Textos.NomeJogo, u"MEGA-SENA"_s);
+            EXPECT_EQ(lido.Arquivo->Banco.QuantApostas(), 3);
+        }
         EXPECT_EQ(janela->windowTitle(), u"Varimbo"_s);
     }
 }
