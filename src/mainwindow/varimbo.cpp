@@ -565,10 +565,15 @@ void Varimbo::EscondeAjuda()
 
 void Varimbo::closeEvent(QCloseEvent *e)
 {
-    // The last offer to save has no Cancel: the closing goes on whatever it ends with.
+    // The last offer to save has no Cancel: the closing goes on when the
+    // player abandons the save, but not when it failed, or the bets he asked
+    // to keep would be lost; the error was reported and the window stays.
     if (!BancoVazio() && estado_.BancoAlterado
-        && Mensagens::PerguntaSimNao(this, u"Deseja salvar as apostas atuais?"_s) == Mensagens::Resposta::Sim)
-        SalvaArquivo();
+        && Mensagens::PerguntaSimNao(this, u"Deseja salvar as apostas atuais?"_s) == Mensagens::Resposta::Sim
+        && SalvaArquivo() == ResultadoSalvar::Falhou) {
+        e->ignore();
+        return;
+    }
     ApagaArquivo(ArquivoNaPastaPrograma(u"00001.txt"_s));
     e->accept();
 }

@@ -95,7 +95,10 @@ public:
     // Bet file.
     void NovoArquivo();
     void AbreArquivo();
-    void SalvaArquivo();
+    // How a save ended: written, abandoned by the player (dialog cancelled,
+    // overwrite refused), or failed with an error already reported.
+    enum class ResultadoSalvar { Gravado, Abandonado, Falhou };
+    ResultadoSalvar SalvaArquivo();
     void SalvarComo();
 
     // Toolbar.

@@ -49,6 +49,8 @@ void Varimbo::NovoArquivo()
     setWindowTitle(u"Varimbo"_s);
     if (!LimpaBancoApostas())
         return;
+    // A save made on the way adopted its file: the new bank has none.
+    estado_.NomeArquivo.clear();
     LimpaNumeros();
     estado_.DescricaoBanco.clear();
 }
@@ -59,19 +61,19 @@ void Varimbo::SalvarComo()
     SalvaArquivo();
 }
 
-void Varimbo::SalvaArquivo()
+Varimbo::ResultadoSalvar Varimbo::SalvaArquivo()
 {
     if (estado_.NomeArquivo.isEmpty()) {
         const QString caminho = DialogosArquivo::SalvarComo(this, u"Salvar arquivo de apostas"_s, FiltroApostas);
         if (caminho.isEmpty())
-            return;
+            return ResultadoSalvar::Abandonado;
         estado_.NomeArquivo = caminho;
     }
     estado_.NomeArquivoBanco = estado_.NomeArquivo;
     if (QFileInfo::exists(estado_.NomeArquivo)
         && Mensagens::PerguntaSimNao(this, u"Este nome de arquivo já existe! Deseja sobrescrever?"_s, Mensagens::Resposta::Nao)
                != Mensagens::Resposta::Sim)
-        return;
+        return ResultadoSalvar::Abandonado;
 
     TextosArquivoApostas t;
     t.NomeJogo = estado_.NomeJogo;
@@ -99,9 +101,10 @@ void Varimbo::SalvaArquivo()
     if (!r) {
         // Nothing was saved: the bank stays marked as modified.
         Mensagens::Recusa(this, r.Erro);
-        return;
+        return ResultadoSalvar::Falhou;
     }
     estado_.BancoAlterado = false;
+    return ResultadoSalvar::Gravado;
 }
 
 void Varimbo::AbreArquivo()

@@ -20,8 +20,10 @@ bool Varimbo::LimpaBancoApostas()
     if (estado_.BancoAlterado && !BancoVazio()) {
         switch (Mensagens::PerguntaSimNaoCancelar(this, u"Deseja salvar as apostas atuais?"_s)) {
         case Mensagens::Resposta::Sim:
-            // Whether or not a file was written, the clearing goes on.
-            SalvaArquivo();
+            // A save the player abandoned does not stop the clearing; one
+            // that failed does, or the bets he asked to keep would be lost.
+            if (SalvaArquivo() == ResultadoSalvar::Falhou)
+                return false;
             break;
         case Mensagens::Resposta::Cancelar:
             return false;
@@ -111,6 +113,8 @@ void Varimbo::TrocaJogo(QAction *item)
         item->setChecked(!item->isChecked());
         return;
     }
+    // A save made on the way adopted its file: the new game's bank has none.
+    estado_.NomeArquivo.clear();
     LimpaNumeros();
     MudaLoteria(item->text());
     DesmarcaMenus();
