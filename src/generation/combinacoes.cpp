@@ -82,16 +82,21 @@ void DialogoCombinacao::Anuncia(qint64 unidades, const QString &mensagem)
     laco_->Agora();
 }
 
-bool DialogoCombinacao::RodaCombinador(const OpcoesCombina &opcoes)
+::Progresso DialogoCombinacao::ProgressoDaJanela()
 {
-    Anuncia(estado_.TotalCombinacoes, u"Efetuando combinações..."_s);
-    ::Progresso progresso(
+    return ::Progresso(
         estado_.Progresso,
         [this](const EstadoProgresso &e) {
             Progresso->Mostra(e);
             laco_->Talvez();
         },
         estado_.Cancelado);
+}
+
+bool DialogoCombinacao::RodaCombinador(const OpcoesCombina &opcoes)
+{
+    Anuncia(estado_.TotalCombinacoes, u"Efetuando combinações..."_s);
+    ::Progresso progresso = ProgressoDaJanela();
     const ResultadoTrabalho r = Combina(estado_.QuantDezenas, estado_.DezenasPorAposta, estado_.TotalCombinacoes,
                                         Escolhidos(estado_), estado_.VetRes, progresso, opcoes);
     if (r == ResultadoTrabalho::Falha) {
@@ -181,13 +186,7 @@ void Combinacoes::BtnIniciar_Click()
         return;
     if (ChkEst->isChecked()) {
         Anuncia(6 * qint64(estado_.TotalCombinacoes), u"Fazendo estatística de acertos..."_s);
-        ::Progresso progresso(
-            estado_.Progresso,
-            [this](const EstadoProgresso &e) {
-                Progresso->Mostra(e);
-                laco_->Talvez();
-            },
-            estado_.Cancelado);
+        ::Progresso progresso = ProgressoDaJanela();
         EstatisticaAcertos(estado_.NomeJogo, Escolhidos(estado_), estado_.VetRes, estado_.Acertos, progresso);
         if (!Continua())
             return;

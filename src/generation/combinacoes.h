@@ -40,6 +40,9 @@ protected:
     QLabel *Valor(const QString &nome, const QString &legenda, int linha);
     // Announces `unidades` units of work with `mensagem` and lets it show.
     void Anuncia(qint64 unidades, const QString &mensagem);
+    // The engines' link to this dialog: the bar follows them, the event loop
+    // runs on its time budget, and the cancel flag stops them.
+    ::Progresso ProgressoDaJanela();
     // Runs the combiner over the generation parameters. A failure shows its
     // message and closes the dialog as cancelled; a Cancel during the run
     // leaves the cancel flag set. True when the rows are all there.
