@@ -46,11 +46,12 @@ void GaranteAplicacao()
     static int argc = 1;
     static char nome[] = "varimbo_bench";
     static char *argv[] = {nome, nullptr};
-    static std::unique_ptr<QApplication> app;
+    // Never destroyed: it lives until the process ends, after every window.
+    static QApplication *app = nullptr;
     if (!app) {
         if (!std::getenv("QT_QPA_PLATFORM"))
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        app = std::make_unique<QApplication>(argc, argv);
+        app = new QApplication(argc, argv);
         InstalaRespostasPadrao();
     }
 }
