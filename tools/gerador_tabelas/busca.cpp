@@ -357,8 +357,12 @@ std::vector<Bloco> Reduz(const Parametros &p, std::vector<Bloco> inicial, const 
         const std::uint64_t mov = std::min(o.porTentativa << std::min(falhas, 4), o.orcamento - gasto);
         bool ok = false;
         const std::uint64_t antes = r.Usados();
+        // far above the target a cold search shrinks faster; near it the
+        // warmer one finds the last bets
+        const bool longe = o.alvo > 0 && tam * 100 > o.alvo * 103;
+        const double t0 = longe ? o.t0Longe : o.t0, t1 = longe ? o.t1Longe : o.t1;
         for (std::uint64_t feito = 0; !ok && feito < mov; feito += o.ciclo)
-            ok = r.Executa(std::min(o.ciclo, mov - feito), o.t0, o.t1);
+            ok = r.Executa(std::min(o.ciclo, mov - feito), t0, t1);
         gasto += r.Usados() - antes;
         if (ok) {
             melhor = r.Blocos();

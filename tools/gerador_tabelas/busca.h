@@ -76,6 +76,7 @@ struct OpcoesReducao {
     int limiteInferior = 1;            // never try below this
     std::uint64_t ciclo = 2000000;     // moves of one cooling cycle
     double t0 = 0.8, t1 = 0.3;         // temperatures of a cycle
+    double t0Longe = 0.25, t1Longe = 0.1;  // the same while more than 3 % above the target
     int falhasMaximas = 3;             // failed tries at the smallest size before giving up
     std::function<void(const std::vector<Bloco> &)> melhorou;  // a smaller valid table
 };
