@@ -1,0 +1,524 @@
+// Builds the four super-reduction tables (Megasena.zq, Duplasena.zq, Quina.zq,
+// Lotofacil.zq). Every block is searched by simulated annealing, starting from
+// known constructions, the block of one number more or less, or a greedy
+// table, and is checked exhaustively before it is written.
+//
+//   gerador_tabelas [--saida DIR] [--cache DIR] [--semente S] [--threads T]
+//                   [--esforco E] [--referencia CSV]
+
+#include "busca.h"
+#include "construcoes.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cstdarg>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLinhasMaximas = 10001;
+
+struct Chave {
+    int k, n, a, g;
+    bool operator<(const Chave &o) const { return std::tie(k, n, a, g) < std::tie(o.k, o.n, o.a, o.g); }
+};
+
+struct Jogo {
+    const char *arquivo;
+    const char *codigo;
+    int k;          // numbers of a simple bet
+    int sorteio;    // numbers drawn
+    int nMaximo;    // most chosen numbers with a table
+    int gMinimo;    // smallest guarantee with a table
+};
+
+const Jogo kJogos[] = {
+    {"Megasena.zq", "MSC", 6, 6, 30, 2},
+    {"Duplasena.zq", "DSC", 6, 6, 30, 2},
+    {"Quina.zq", "QNC", 5, 5, 30, 2},
+    {"Lotofacil.zq", "LFC", 15, 15, 25, 11},
+};
+
+struct Config {
+    fs::path saida = VARIMBO_DADOS;
+    fs::path cache = "tabelas_cache";
+    fs::path referencia = VARIMBO_REFERENCIA;
+    std::uint64_t semente = 20240601;
+    unsigned threads = std::max(1u, std::thread::hardware_concurrency() > 2 ? std::thread::hardware_concurrency() - 2 : 1u);
+    double esforco = 1.0;
+};
+
+Config cfg;
+std::map<std::tuple<int, int, int>, std::pair<int, int>> referencia;  // (v,k,t) -> best, lower bound
+std::map<Chave, std::vector<Bloco>> melhores;
+std::mutex trava;
+const auto inicio = std::chrono::steady_clock::now();
+
+double Segundos() { return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(); }
+
+void Log(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+void Log(const char *fmt, ...)
+{
+    std::lock_guard l(trava);
+    std::fprintf(stderr, "[%7.1fs] ", Segundos());
+    va_list ap;
+    va_start(ap, fmt);
+    std::vfprintf(stderr, fmt, ap);
+    va_end(ap);
+    std::fputc('\n', stderr);
+}
+
+std::uint64_t Schonheim(int v, int k, int t)
+{
+    if (t == 0)
+        return 1;
+    const std::uint64_t dentro = Schonheim(v - 1, k - 1, t - 1);
+    return (static_cast<std::uint64_t>(v) * dentro + k - 1) / k;
+}
+
+// A bet meets at least g of a drawn a-set for so many a-sets: a table needs
+// at least C(n,a) divided by that.
+std::uint64_t LimiteLoto(int n, int k, int a, int g)
+{
+    std::uint64_t cobre = 0;
+    for (int j = g; j <= std::min(a, k); ++j)
+        cobre += Binomial(k, j) * Binomial(n - k, a - j);
+    return (Binomial(n, a) + cobre - 1) / cobre;
+}
+
+int LimiteInferior(const Chave &c)
+{
+    if (c.a == c.g) {
+        std::uint64_t lb = Schonheim(c.n, c.k, c.g);
+        auto it = referencia.find({c.n, c.k, c.g});
+        if (it != referencia.end())
+            lb = std::max<std::uint64_t>(lb, static_cast<std::uint64_t>(it->second.second));
+        return static_cast<int>(std::min<std::uint64_t>(lb, 1u << 30));
+    }
+    return static_cast<int>(std::min<std::uint64_t>(LimiteLoto(c.n, c.k, c.a, c.g), 1u << 30));
+}
+
+int Alvo(const Chave &c)
+{
+    if (c.a != c.g)
+        return 0;
+    auto it = referencia.find({c.n, c.k, c.g});
+    return it == referencia.end() ? 0 : it->second.first;
+}
+
+void LeReferencia()
+{
+    std::ifstream f(cfg.referencia);
+    if (!f) {
+        Log("sem referência em %s: a busca segue sem alvos", cfg.referencia.string().c_str());
+        return;
+    }
+    std::string linha;
+    std::getline(f, linha);
+    while (std::getline(f, linha)) {
+        int v, k, t, best, lb;
+        if (std::sscanf(linha.c_str(), "%d,%d,%d,%d,%d", &v, &k, &t, &best, &lb) == 5)
+            referencia[{v, k, t}] = {best, lb};
+    }
+}
+
+bool Valida(const Chave &c, const std::vector<Bloco> &blocos)
+{
+    if (blocos.empty())
+        return false;
+    for (Bloco b : blocos)
+        if (std::popcount(b) != c.k || (b >> c.n) != 0)
+            return false;
+    Recozimento r({c.n, c.k, c.a, c.g}, 1);
+    r.Carrega(blocos);
+    return r.Custo() == 0;
+}
+
+fs::path ArquivoCache(const Chave &c)
+{
+    char nome[64];
+    std::snprintf(nome, sizeof nome, "k%02d_n%02d_a%02d_g%02d.txt", c.k, c.n, c.a, c.g);
+    return cfg.cache / nome;
+}
+
+void GravaCache(const Chave &c, const std::vector<Bloco> &blocos)
+{
+    const fs::path destino = ArquivoCache(c), tmp = destino.string() + ".tmp";
+    {
+        std::ofstream f(tmp);
+        for (Bloco b : blocos) {
+            bool primeiro = true;
+            for (int i = 0; i < c.n; ++i)
+                if (b >> i & 1) {
+                    f << (primeiro ? "" : " ") << i + 1;
+                    primeiro = false;
+                }
+            f << '\n';
+        }
+    }
+    fs::rename(tmp, destino);
+}
+
+std::vector<Bloco> LeCache(const Chave &c)
+{
+    std::vector<Bloco> r;
+    std::ifstream f(ArquivoCache(c));
+    std::string linha;
+    while (std::getline(f, linha)) {
+        std::istringstream s(linha);
+        Bloco b = 0;
+        int x;
+        while (s >> x)
+            if (x >= 1 && x <= c.n)
+                b |= 1u << (x - 1);
+        if (b)
+            r.push_back(b);
+    }
+    r = Normaliza(std::move(r));
+    return Valida(c, r) ? r : std::vector<Bloco>{};
+}
+
+// Keeps `blocos` as the best of key c when it is valid and smaller.
+bool Oferece(const Chave &c, std::vector<Bloco> blocos, const char *origem)
+{
+    blocos = Normaliza(std::move(blocos));
+    {
+        std::lock_guard l(trava);
+        auto it = melhores.find(c);
+        if (it != melhores.end() && it->second.size() <= blocos.size())
+            return false;
+    }
+    if (!Valida(c, blocos))
+        return false;
+    std::lock_guard l(trava);
+    auto &atual = melhores[c];
+    if (!atual.empty() && atual.size() <= blocos.size())
+        return false;
+    atual = blocos;
+    GravaCache(c, blocos);
+    (void)origem;
+    return true;
+}
+
+std::vector<Bloco> Melhor(const Chave &c)
+{
+    std::lock_guard l(trava);
+    auto it = melhores.find(c);
+    return it == melhores.end() ? std::vector<Bloco>{} : it->second;
+}
+
+std::uint64_t Semente(const Chave &c, int fase)
+{
+    std::uint64_t h = cfg.semente ^ 0x9e3779b97f4a7c15ull;
+    for (int v : {c.k, c.n, c.a, c.g, fase}) {
+        h ^= static_cast<std::uint64_t>(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h *= 0xbf58476d1ce4e5b9ull;
+    }
+    return h;
+}
+
+// Runs the tasks on the worker threads, the first of the list first.
+void Executa(const std::vector<std::function<void()>> &tarefas)
+{
+    std::atomic<std::size_t> proxima{0};
+    std::vector<std::thread> ts;
+    for (unsigned i = 0; i < cfg.threads; ++i)
+        ts.emplace_back([&] {
+            for (std::size_t t; (t = proxima++) < tarefas.size();)
+                tarefas[t]();
+        });
+    for (auto &t : ts)
+        t.join();
+}
+
+void Busca(const Chave &c, int fase, std::uint64_t porTentativa, std::uint64_t orcamento)
+{
+    std::vector<Bloco> inicial = Melhor(c);
+    if (inicial.empty())
+        return;
+    const int lb = LimiteInferior(c);
+    if (static_cast<int>(inicial.size()) <= lb)
+        return;
+    OpcoesReducao o;
+    o.semente = Semente(c, fase);
+    o.porTentativa = porTentativa;
+    o.orcamento = orcamento;
+    o.ciclo = std::max<std::uint64_t>(100000, std::min<std::uint64_t>(2000000, porTentativa / 2));
+    o.alvo = Alvo(c);
+    o.limiteInferior = lb;
+    o.melhorou = [&](const std::vector<Bloco> &b) { Oferece(c, b, "busca"); };
+    const std::size_t antes = inicial.size();
+    const auto t0 = Segundos();
+    std::vector<Bloco> r = Reduz({c.n, c.k, c.a, c.g}, std::move(inicial), o);
+    Oferece(c, r, "busca");
+    Log("k=%d n=%d a=%d g=%d: %zu -> %zu (alvo %d, limite %d) %.1fs", c.k, c.n, c.a, c.g, antes, Melhor(c).size(), o.alvo, lb,
+        Segundos() - t0);
+}
+
+// Coverings (a = g) searched, including the helper ones of smaller bets
+// that the construction "one number more" needs.
+std::vector<Chave> Coberturas()
+{
+    std::vector<Chave> r;
+    for (int n = 5; n <= 29; ++n)
+        for (int t = 2; t <= 3; ++t)
+            r.push_back({4, n, t, t});
+    for (int n = 6; n <= 30; ++n)
+        for (int t = 2; t <= 4; ++t)
+            r.push_back({5, n, t, t});
+    for (int n = 7; n <= 30; ++n)
+        for (int t = 2; t <= 5; ++t)
+            if (t < 5 || n <= 25)
+                r.push_back({6, n, t, t});
+    for (int n = 16; n <= 25; ++n)
+        for (int t = 11; t <= 14; ++t)
+            if (Schonheim(n, 15, t) <= kLinhasMaximas)
+                r.push_back({15, n, t, t});
+    return r;
+}
+
+void FaseCoberturas()
+{
+    std::vector<Chave> chaves = Coberturas();
+    // starting points: what the cache holds, known designs, greedy tables
+    std::vector<std::function<void()>> tarefas;
+    for (const Chave &c : chaves)
+        tarefas.push_back([c] {
+            std::vector<Bloco> cache = LeCache(c);
+            if (!cache.empty())
+                Oferece(c, cache, "cache");
+            if (c.k == 6 && c.n == 12 && c.g == 5)
+                Oferece(c, Steiner5612(), "S(5,6,12)");
+            if (c.k == 5 && c.n == 11 && c.g == 4)
+                Oferece(c, Derivado(Steiner5612(), 11), "S(4,5,11)");
+            if (c.k == c.n - 1)  // the bets that each leave out one of g+1 numbers
+            {
+                std::vector<Bloco> b;
+                for (int i = 0; i <= c.g; ++i)
+                    b.push_back(((1u << c.n) - 1) & ~(1u << i));
+                Oferece(c, b, "n = k + 1");
+            }
+            Oferece(c, Guloso({c.n, c.k, c.a, c.g}, Semente(c, 0)), "guloso");
+        });
+    Executa(tarefas);
+    Log("pontos de partida prontos");
+}
+
+// "One number more" and "one number less" between neighbouring n, until
+// nothing improves. Returns the keys that changed.
+std::vector<Chave> Vizinhancas()
+{
+    std::vector<Chave> mudaram;
+    for (bool mudou = true; mudou;) {
+        mudou = false;
+        std::vector<Chave> chaves;
+        {
+            std::lock_guard l(trava);
+            for (auto &[c, b] : melhores)
+                chaves.push_back(c);
+        }
+        for (const Chave &c : chaves) {
+            if (c.a == c.g) {
+                const auto sem = Melhor({c.k, c.n - 1, c.a, c.g}), com = Melhor({c.k - 1, c.n - 1, c.a - 1, c.g - 1});
+                if (!sem.empty() && !com.empty() && Oferece(c, UmNumeroAMais(sem, com, c.n - 1), "um número a mais")) {
+                    mudou = true;
+                    mudaram.push_back(c);
+                }
+            }
+            const auto acima = Melhor({c.k, c.n + 1, c.a, c.g});
+            if (!acima.empty() && Oferece(c, UmNumeroAMenos(acima, c.n + 1), "um número a menos")) {
+                mudou = true;
+                mudaram.push_back(c);
+            }
+            if (c.a > c.g) {
+                const auto menos = Melhor({c.k, c.n, c.a - 1, c.g});
+                if (!menos.empty() && Oferece(c, menos, "acertos a menos")) {
+                    mudou = true;
+                    mudaram.push_back(c);
+                }
+            }
+        }
+    }
+    std::sort(mudaram.begin(), mudaram.end());
+    mudaram.erase(std::unique(mudaram.begin(), mudaram.end(), [](const Chave &x, const Chave &y) { return !(x < y) && !(y < x); }),
+                  mudaram.end());
+    return mudaram;
+}
+
+std::uint64_t CustoMovimento(const Chave &c, std::size_t blocos)
+{
+    return blocos / 8 + 2 * Binomial(c.k - 1, c.g - 1) * Binomial(c.n - c.k - 1, c.a - c.g) + 16;
+}
+
+void BuscaCoberturas(const std::vector<Chave> &chaves, int fase, double fator)
+{
+    std::vector<std::pair<std::uint64_t, Chave>> ordem;
+    for (const Chave &c : chaves)
+        ordem.push_back({Binomial(c.n, c.g) * CustoMovimento(c, Melhor(c).size()), c});
+    std::sort(ordem.begin(), ordem.end(), [](auto &x, auto &y) { return x.first > y.first; });
+    std::vector<std::function<void()>> tarefas;
+    for (auto &[peso, c] : ordem)
+        tarefas.push_back([c = c, fase, fator] {
+            // about ten seconds of one core at effort 1, whatever the size
+            const double custo = static_cast<double>(CustoMovimento(c, Melhor(c).size()));
+            const std::uint64_t total = static_cast<std::uint64_t>(cfg.esforco * fator * 4.0e9 / custo);
+            Busca(c, fase, std::max<std::uint64_t>(total / 10, 1000), total);
+        });
+    Executa(tarefas);
+}
+
+// Lotto tables (a > g) of one game, for one n and g: from the table of one
+// hit less, shrunk by the search.
+void BuscaLoto(int k, int n, int g, int sorteio)
+{
+    for (int a = g + 1; a <= sorteio; ++a) {
+        const Chave c{k, n, a, g};
+        if (LimiteLoto(n, k, a, g) > kLinhasMaximas)
+            continue;
+        std::vector<Bloco> cache = LeCache(c);
+        if (!cache.empty())
+            Oferece(c, cache, "cache");
+        const auto menos = Melhor({k, n, a - 1, g});
+        if (!menos.empty())
+            Oferece(c, menos, "acertos a menos");
+        Oferece(c, Guloso({n, k, a, g}, Semente(c, 0)), "guloso");
+        const double custo = static_cast<double>(CustoMovimento(c, Melhor(c).size()));
+        const std::uint64_t total = static_cast<std::uint64_t>(cfg.esforco * 1.5e9 / custo);
+        Busca(c, 1, std::max<std::uint64_t>(total / 10, 1000), total);
+    }
+}
+
+void FaseLoto()
+{
+    std::vector<std::pair<double, std::function<void()>>> ordem;
+    std::map<std::tuple<int, int, int>, int> feitos;
+    for (const Jogo &j : kJogos)
+        for (int n = j.k + 1; n <= j.nMaximo; ++n)
+            for (int g = j.gMinimo; g < j.sorteio; ++g) {
+                if (feitos[{j.k, n, g}]++)
+                    continue;
+                const double peso = static_cast<double>(Binomial(n, j.sorteio)) * static_cast<double>(Binomial(j.k - 1, g - 1));
+                ordem.push_back({peso, [k = j.k, n, g, s = j.sorteio] { BuscaLoto(k, n, g, s); }});
+            }
+    std::sort(ordem.begin(), ordem.end(), [](auto &x, auto &y) { return x.first > y.first; });
+    std::vector<std::function<void()>> tarefas;
+    for (auto &p : ordem)
+        tarefas.push_back(p.second);
+    Executa(tarefas);
+}
+
+void GravaTabela(const Jogo &j)
+{
+    std::string texto;
+    int blocos = 0;
+    std::size_t apostas = 0;
+    char buf[64];
+    for (int n = j.k + 1; n <= j.nMaximo; ++n)
+        for (int g = j.gMinimo; g <= j.sorteio; ++g)
+            for (int a = g; a <= j.sorteio; ++a) {
+                const Chave c{j.k, n, a, g};
+                std::vector<Bloco> b = g == j.k ? (Binomial(n, j.k) <= kLinhasMaximas ? TodosSubconjuntos(n, j.k) : std::vector<Bloco>{})
+                                                : Melhor(c);
+                if (b.empty() || b.size() > kLinhasMaximas)
+                    continue;
+                // bets in ascending order of their numbers
+                std::vector<std::vector<int>> linhas;
+                for (Bloco x : b) {
+                    std::vector<int> l;
+                    for (int i = 0; i < n; ++i)
+                        if (x >> i & 1)
+                            l.push_back(i + 1);
+                    linhas.push_back(l);
+                }
+                std::sort(linhas.begin(), linhas.end());
+                std::snprintf(buf, sizeof buf, "%s%02dA%02dG%02d\r\n", j.codigo, n, a, g);
+                texto += buf;
+                for (std::size_t r = 0; r < linhas.size(); ++r) {
+                    for (std::size_t i = 0; i < linhas[r].size(); ++i) {
+                        std::snprintf(buf, sizeof buf, i ? " %02d" : "%02d", linhas[r][i]);
+                        texto += buf;
+                    }
+                    texto += r + 1 == linhas.size() ? " ##\r\n" : "\r\n";
+                }
+                ++blocos;
+                apostas += linhas.size();
+            }
+    for (char &ch : texto)
+        ch = static_cast<char>(255 - static_cast<unsigned char>(ch));
+    const fs::path destino = cfg.saida / j.arquivo;
+    std::ofstream f(destino, std::ios::binary);
+    f.write(texto.data(), static_cast<std::streamsize>(texto.size()));
+    Log("%s: %d blocos, %zu apostas, %zu bytes", destino.string().c_str(), blocos, apostas, texto.size());
+}
+
+void Relatorio()
+{
+    std::printf("k,n,a,g,apostas,melhor_conhecido,limite_inferior\n");
+    std::lock_guard l(trava);
+    for (auto &[c, b] : melhores) {
+        auto it = referencia.find({c.n, c.k, c.g});
+        std::printf("%d,%d,%d,%d,%zu,%d,%d\n", c.k, c.n, c.a, c.g, b.size(),
+                    c.a == c.g && it != referencia.end() ? it->second.first : 0, LimiteInferior(c));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string op = argv[i], v = argv[i + 1];
+        if (op == "--saida")
+            cfg.saida = v;
+        else if (op == "--cache")
+            cfg.cache = v;
+        else if (op == "--referencia")
+            cfg.referencia = v;
+        else if (op == "--semente")
+            cfg.semente = std::stoull(v);
+        else if (op == "--threads")
+            cfg.threads = static_cast<unsigned>(std::stoul(v));
+        else if (op == "--esforco")
+            cfg.esforco = std::stod(v);
+        else {
+            std::fprintf(stderr, "opção desconhecida: %s\n", op.c_str());
+            return 2;
+        }
+    }
+    fs::create_directories(cfg.cache);
+    fs::create_directories(cfg.saida);
+    LeReferencia();
+    Log("semente %llu, %u threads, esforço %g", static_cast<unsigned long long>(cfg.semente), cfg.threads, cfg.esforco);
+
+    FaseCoberturas();
+    Vizinhancas();
+    BuscaCoberturas(Coberturas(), 1, 1.0);
+    const std::vector<Chave> mudaram = Vizinhancas();
+    Log("%zu coberturas melhoradas pelas vizinhanças", mudaram.size());
+    BuscaCoberturas(mudaram, 2, 0.5);
+    Vizinhancas();
+    FaseLoto();
+    Vizinhancas();
+    for (const Jogo &j : kJogos)
+        GravaTabela(j);
+    Relatorio();
+    Log("fim");
+    return 0;
+}
