@@ -4,6 +4,7 @@
 // so none of them includes the main window.
 
 #include <QString>
+#include <functional>
 
 class OperacoesPrincipal {
 public:
@@ -31,6 +32,12 @@ public:
     // "Dezenas escolhidas: " & DezenasEscolhidas & CR LF & DescricaoBanco & CR LF.
     virtual QString CabecalhoBanco() const = 0;
     virtual void EsvaziaBanco() = 0;
+    // Replaces the display by one line per bet of the bank, numbered from 1.
+    virtual void ReescreveBanco() = 0;
+    // The same after the header, with two green line breaks at the end;
+    // `contagem` hears the count of lines written at every multiple of 13
+    // where the event loop may run (the count ends on the last multiple).
+    virtual void ReescreveBancoComCabecalho(const std::function<void(qint64 linhas)> &contagem) = 0;
     virtual void OcultaBanco() = 0;
     virtual void MostraBanco() = 0;
     virtual bool BancoVazio() const = 0;  // the display's text is empty

@@ -83,6 +83,8 @@ public:
     void InsereTextoBanco(const QString &texto, bool negrito) override;
     QString CabecalhoBanco() const override;
     void EsvaziaBanco() override;
+    void ReescreveBanco() override;
+    void ReescreveBancoComCabecalho(const std::function<void(qint64 linhas)> &contagem) override;
     void OcultaBanco() override;
     void MostraBanco() override;
     bool BancoVazio() const override;

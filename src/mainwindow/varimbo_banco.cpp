@@ -10,6 +10,7 @@
 #include "texto_numero.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -94,6 +95,30 @@ QString Varimbo::CabecalhoBanco() const
 }
 
 void Varimbo::EsvaziaBanco() { TxtBanco->Documento()->Esvazia(); }
+void Varimbo::ReescreveBanco()
+{
+    OcultaBanco();
+    EsvaziaBanco();
+    TxtBanco->Documento()->AcrescentaLinhasAposta(0, estado_.QuantApostas(), 1, estado_.QuebraLinha);
+    MostraBanco();
+}
+
+void Varimbo::ReescreveBancoComCabecalho(const std::function<void(qint64 linhas)> &contagem)
+{
+    OcultaBanco();
+    EsvaziaBanco();
+    InsereTextoBanco(CabecalhoBanco(), true);
+    // The lines of all the bets go in as one range: nothing is formatted per line.
+    const qint64 linhas = estado_.QuantApostas();
+    TxtBanco->Documento()->AcrescentaLinhasAposta(0, linhas, 1, estado_.QuebraLinha);
+    if (linhas >= 13 && contagem) {
+        contagem(linhas - linhas % 13);
+        QCoreApplication::processEvents();
+    }
+    InsereTextoBanco(u"\r\n\r\n"_s, true);
+    MostraBanco();
+}
+
 void Varimbo::OcultaBanco() { TxtBanco->hide(); }
 void Varimbo::MostraBanco() { TxtBanco->show(); }
 bool Varimbo::BancoVazio() const { return TxtBanco->Documento()->Vazio(); }

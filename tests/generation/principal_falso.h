@@ -70,6 +70,8 @@ public:
         return u"Dezenas escolhidas: "_s + estado_.DezenasEscolhidas + u"\r\n"_s + estado_.DescricaoBanco + u"\r\n"_s;
     }
     void EsvaziaBanco() override { texto.clear(); }
+    void ReescreveBanco() override {}
+    void ReescreveBancoComCabecalho(const std::function<void(qint64)> &) override {}
     void OcultaBanco() override
     {
         oculto = true;
