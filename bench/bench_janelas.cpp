@@ -84,6 +84,17 @@ void MostraOFim(Varimbo &janela)
         throw std::runtime_error("a exibição do banco não ficou visível");
 }
 
+// A complete closing from its button to the display shown at its last line, in ms.
+qint64 FechamentoAteOFim(Varimbo &janela)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    PressionaAoAbrir(u"Combinacoes"_s);
+    janela.BtnFechar->click();
+    MostraOFim(janela);
+    return relogio.elapsed();
+}
+
 std::string Conta(const Estado &e) { return std::to_string(e.QuantApostas()) + " apostas"; }
 
 std::string FechamentoLotofacil13()
@@ -94,12 +105,7 @@ std::string FechamentoLotofacil13()
     janela.show();
     janela.MenuLotoFacil->trigger();
     janela.CmbFecha->setCurrentText(u"13"_s);
-    QElapsedTimer relogio;
-    relogio.start();
-    PressionaAoAbrir(u"Combinacoes"_s);
-    janela.BtnFechar->click();
-    MostraOFim(janela);
-    const qint64 ms = relogio.elapsed();
+    const qint64 ms = FechamentoAteOFim(janela);
     if (estado.QuantApostas() != 5200300)
         throw std::runtime_error("contagem errada: " + Conta(estado));
     return Conta(estado) + ", do comando à exibição no fim: " + std::to_string(ms) + " ms";
@@ -139,12 +145,7 @@ std::string FechamentoMegaSenaSena()
             recusa = p.texto;
         return Mensagens::Resposta::Nao;
     });
-    QElapsedTimer relogio;
-    relogio.start();
-    PressionaAoAbrir(u"Combinacoes"_s);
-    janela.BtnFechar->click();
-    MostraOFim(janela);
-    const qint64 ms = relogio.elapsed();
+    const qint64 ms = FechamentoAteOFim(janela);
     InstalaRespostasPadrao();
     if (!recusa.isEmpty())
         return "recusado antes de começar (" + std::to_string(ms) + " ms): " + recusa.toStdString();
