@@ -447,9 +447,8 @@ void FaseAlvo(int fase)
 }
 
 // Tables invariant under a cyclic permutation (cycles of length m, f numbers
-// fixed), searched at the best known size for up to 16 numbers and at 5 %
-// above it beyond; one task per key and cycle type, each stopping when its
-// key has reached the size.
+// fixed), searched at the best known size for the keys of up to 16 numbers;
+// one task per key and cycle type, skipped once its key has reached the size.
 void FaseGrupos(int fase)
 {
     std::vector<std::pair<double, std::function<void()>>> ordem;
