@@ -83,6 +83,13 @@ inline std::uint32_t BitAleatorio(std::uint32_t m, std::mt19937_64 &rng)
     return m & (~m + 1);
 }
 
+std::vector<Bloco> SemRepetidos(std::vector<Bloco> b)
+{
+    std::sort(b.begin(), b.end());
+    b.erase(std::unique(b.begin(), b.end()), b.end());
+    return b;
+}
+
 } // namespace
 
 std::uint64_t Binomial(int n, int r)
@@ -183,6 +190,16 @@ void Recozimento::AdicionaBloco(Bloco b)
 {
     blocos_.push_back(b);
     Conta(b, +1);
+}
+
+void Recozimento::TrocaBloco(std::size_t i, Bloco b)
+{
+    const Bloco antigo = blocos_[i];
+    if (antigo == b)
+        return;
+    blocos_[i] = b;
+    Conta(b, +1);
+    Conta(antigo, -1);
 }
 
 void Recozimento::RemoveBloco(std::size_t i)
@@ -379,4 +396,131 @@ std::vector<Bloco> Reduz(const Parametros &p, std::vector<Bloco> inicial, const 
         r.Carrega(melhor);
     }
     return melhor;
+}
+
+std::vector<Bloco> BuscaNoTamanho(const Parametros &p, const std::vector<Bloco> &base, int tamanho, const OpcoesTamanho &o)
+{
+    if (tamanho <= 0)
+        return {};
+    Recozimento r(p, o.semente);
+    const Bloco cheio = p.n == 32 ? ~0u : ((1u << p.n) - 1);
+    for (int tentativa = 0; tentativa < o.tentativas; ++tentativa) {
+        if (tentativa % 2 == 0 && !base.empty()) {
+            r.Carrega(base);
+            while (r.Blocos().size() > static_cast<std::size_t>(tamanho)) {
+                // many bets to drop: random ones first, the least useful last
+                if (r.Blocos().size() > static_cast<std::size_t>(tamanho) + 64)
+                    r.RemoveBloco(r.Rng()() % r.Blocos().size());
+                else
+                    r.RemoveBloco(r.MenosUtil());
+            }
+        } else {
+            std::vector<Bloco> aleatorios;
+            while (aleatorios.size() < static_cast<std::size_t>(tamanho)) {
+                Bloco b = 0;
+                while (std::popcount(b) < p.k)
+                    b |= 1u << (r.Rng()() % static_cast<std::uint64_t>(p.n));
+                aleatorios.push_back(b & cheio);
+            }
+            r.Carrega(aleatorios);
+        }
+        while (r.Blocos().size() < static_cast<std::size_t>(tamanho)) {
+            Bloco b = 0;
+            while (std::popcount(b) < p.k)
+                b |= 1u << (r.Rng()() % static_cast<std::uint64_t>(p.n));
+            r.AdicionaBloco(b);
+        }
+        for (std::uint64_t feito = 0; feito < o.movimentos; feito += o.ciclo)
+            if (r.Executa(std::min(o.ciclo, o.movimentos - feito), o.t0, o.t1))
+                return r.Blocos();
+    }
+    return {};
+}
+
+std::vector<Bloco> BuscaComGrupo(const Parametros &p, int m, int f, int tamanho, const OpcoesTamanho &o)
+{
+    if (m < 2 || f < 0 || (p.n - f) % m != 0 || tamanho < m)
+        return {};
+    // the permutation and its powers, as maps of numbers
+    std::vector<std::vector<int>> potencia(static_cast<std::size_t>(m), std::vector<int>(static_cast<std::size_t>(p.n)));
+    for (int x = 0; x < p.n; ++x)
+        for (int i = 0; i < m; ++i)
+            potencia[static_cast<std::size_t>(i)][static_cast<std::size_t>(x)] = x >= p.n - f ? x : (x / m) * m + (x % m + i) % m;
+    auto aplica = [&](Bloco b, int i) {
+        Bloco r = 0;
+        for (; b; b &= b - 1)
+            r |= 1u << potencia[static_cast<std::size_t>(i)][static_cast<std::size_t>(std::countr_zero(b))];
+        return r;
+    };
+    const int orbitas = tamanho / m, livres = tamanho % m;
+    const std::size_t emOrbita = static_cast<std::size_t>(orbitas * m);
+    Recozimento r(p, o.semente);
+    auto &rng = r.Rng();
+    std::uniform_real_distribution<double> uni(0.0, 1.0);
+    auto aleatorio = [&] {
+        Bloco b = 0;
+        while (std::popcount(b) < p.k)
+            b |= 1u << (rng() % static_cast<std::uint64_t>(p.n));
+        return b;
+    };
+    std::vector<Bloco> cand;
+    for (int tentativa = 0; tentativa < o.tentativas; ++tentativa) {
+        std::vector<Bloco> inicial;
+        for (int j = 0; j < orbitas; ++j) {
+            const Bloco b = aleatorio();
+            for (int i = 0; i < m; ++i)
+                inicial.push_back(aplica(b, i));
+        }
+        for (int j = 0; j < livres; ++j)
+            inicial.push_back(aleatorio());
+        r.Carrega(inicial);
+        double t = o.t0;
+        const std::uint64_t ciclo = std::max<std::uint64_t>(1, o.ciclo);
+        const double fator = std::pow(o.t1 / o.t0, 1.0 / static_cast<double>(ciclo));
+        for (std::uint64_t it = 0; it < o.movimentos; ++it) {
+            if (r.Custo() == 0)
+                return SemRepetidos(r.Blocos());
+            if (it % ciclo == 0)
+                t = o.t0;
+            t *= fator;
+            // a bet one number short of an uncovered set
+            const std::uint32_t alvo = r.Descoberto(rng() % r.Custo());
+            const auto &bl = r.Blocos();
+            std::size_t candidatos = 0, escolhido = 0;
+            for (std::size_t j = 0; j < bl.size(); ++j)
+                if (std::popcount(alvo & bl[j]) == p.g - 1 && rng() % ++candidatos == 0)
+                    escolhido = j;
+            if (!candidatos)
+                escolhido = rng() % bl.size();
+            const Bloco b = bl[escolhido];
+            const Bloco x = BitAleatorio(b & ~alvo, rng), y = BitAleatorio(alvo & ~b, rng);
+            const auto antes = static_cast<std::int64_t>(r.Custo());
+            std::vector<Bloco> velhos;
+            std::size_t base = 0;
+            int quantos = 1;
+            if (escolhido < emOrbita) {
+                base = escolhido / static_cast<std::size_t>(m) * static_cast<std::size_t>(m);
+                quantos = m;
+                // bet base + i is the i-th power applied to the representative
+                const int i0 = static_cast<int>(escolhido - base);
+                const int volta = (m - i0) % m;
+                const Bloco rep = (aplica(b, volta) & ~aplica(x, volta)) | aplica(y, volta);
+                for (int i = 0; i < m; ++i) {
+                    velhos.push_back(bl[base + static_cast<std::size_t>(i)]);
+                    r.TrocaBloco(base + static_cast<std::size_t>(i), aplica(rep, i));
+                }
+            } else {
+                base = escolhido;
+                velhos.push_back(b);
+                r.TrocaBloco(escolhido, (b & ~x) | y);
+            }
+            const double delta = static_cast<double>(static_cast<std::int64_t>(r.Custo()) - antes) / quantos;
+            if (delta > 0 && uni(rng) >= std::exp(-delta / t))
+                for (int i = 0; i < quantos; ++i)
+                    r.TrocaBloco(base + static_cast<std::size_t>(i), velhos[static_cast<std::size_t>(i)]);
+        }
+        if (r.Custo() == 0)
+            return SemRepetidos(r.Blocos());
+    }
+    return {};
 }

@@ -33,8 +33,11 @@ public:
     void Carrega(const std::vector<Bloco> &blocos);
     const std::vector<Bloco> &Blocos() const { return blocos_; }
     std::size_t Custo() const { return descobertos_.size(); }
+    std::uint32_t Descoberto(std::size_t i) const { return descobertos_[i]; }
 
     void AdicionaBloco(Bloco b);
+    // Puts b in place of bet i.
+    void TrocaBloco(std::size_t i, Bloco b);
     void RemoveBloco(std::size_t i);
     // Drops bets that cover nothing no other bet covers.
     void RemoveRedundantes();
@@ -87,3 +90,22 @@ std::vector<Bloco> Reduz(const Parametros &p, std::vector<Bloco> inicial, const 
 
 // A valid table built greedily.
 std::vector<Bloco> Guloso(const Parametros &p, std::uint64_t semente);
+
+struct OpcoesTamanho {
+    std::uint64_t semente = 1;
+    std::uint64_t movimentos = 0;  // moves of one try
+    int tentativas = 2;            // tries; even ones start from random bets
+    std::uint64_t ciclo = 5000000; // moves of one cooling cycle
+    double t0 = 0.3, t1 = 0.08;    // temperatures of a cycle
+};
+
+// Searches a valid table of exactly `tamanho` bets by annealing at that size:
+// the first try starts from `base` cut down to the size (the least useful bets
+// go first), the next from random bets, and so on. Empty when every try fails.
+std::vector<Bloco> BuscaNoTamanho(const Parametros &p, const std::vector<Bloco> &base, int tamanho, const OpcoesTamanho &o);
+
+// Annealing at a fixed size over tables invariant (up to tamanho mod m free
+// bets) under the permutation made of cycles of length m on the first n - f
+// numbers, the last f numbers fixed: a move changes a whole orbit of bets.
+// Searching orbit representatives makes the space far smaller. Empty on failure.
+std::vector<Bloco> BuscaComGrupo(const Parametros &p, int m, int f, int tamanho, const OpcoesTamanho &o);

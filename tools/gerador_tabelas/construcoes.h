@@ -12,6 +12,10 @@ std::vector<Bloco> TodosSubconjuntos(int n, int k);
 // acting on the projective line over GF(11); 132 bets, every 5-set in exactly one.
 std::vector<Bloco> Steiner5612();
 
+// The Steiner system S(5,6,24): a union of orbits of 6-sets under PSL(2,23)
+// acting on the projective line over GF(23); 7084 bets, every 5-set in exactly one.
+std::vector<Bloco> Steiner5624();
+
 // Bets through one number, without it: from an S(t,k,v) an S(t-1,k-1,v-1).
 std::vector<Bloco> Derivado(const std::vector<Bloco> &blocos, int ponto);
 

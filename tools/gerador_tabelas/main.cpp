@@ -4,7 +4,8 @@
 // table, and is checked exhaustively before it is written.
 //
 //   gerador_tabelas [--saida DIR] [--cache DIR] [--semente S] [--threads T]
-//                   [--esforco E] [--referencia CSV]
+//                   [--esforco E] [--esforco-grupos E] [--esforco-alvo E]
+//                   [--inicio DIR] [--referencia CSV]
 
 #include "busca.h"
 #include "construcoes.h"
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -63,6 +65,9 @@ struct Config {
     std::uint64_t semente = 20240601;
     unsigned threads = std::max(1u, std::thread::hardware_concurrency() > 2 ? std::thread::hardware_concurrency() - 2 : 1u);
     double esforco = 1.0;
+    double esforcoAlvo = 0.0;    // search at fixed sizes toward the best known ones
+    double esforcoGrupos = 0.0;  // the same among tables invariant under a cyclic permutation
+    fs::path inicio;           // folder of .zq tables to start from (none: empty)
 };
 
 Config cfg;
@@ -308,6 +313,12 @@ void FaseCoberturas()
                 Oferece(c, Steiner5612(), "S(5,6,12)");
             if (c.k == 5 && c.n == 11 && c.g == 4)
                 Oferece(c, Derivado(Steiner5612(), 11), "S(4,5,11)");
+            if (c.k == 6 && c.n == 24 && c.g == 5)
+                Oferece(c, Steiner5624(), "S(5,6,24)");
+            if (c.k == 5 && c.n == 23 && c.g == 4)
+                Oferece(c, Derivado(Steiner5624(), 23), "S(4,5,23)");
+            if (c.k == 4 && c.n == 22 && c.g == 3)
+                Oferece(c, Derivado(Derivado(Steiner5624(), 23), 22), "S(3,4,22)");
             if (c.k == c.n - 1)  // the bets that each leave out one of g+1 numbers
             {
                 std::vector<Bloco> b;
@@ -382,6 +393,143 @@ void BuscaCoberturas(const std::vector<Chave> &chaves, int fase, double fator)
             Busca(c, fase, std::max<std::uint64_t>(total / 10, 1000), total);
         });
     Executa(tarefas);
+}
+
+// Annealing at fixed sizes, between the best known size and the current one:
+// first 5 % above the best known size, then by bisection. Keys up to 16 numbers
+// get four times the time, as their best known sizes are the targets.
+void BuscaAlvo(const Chave &c, int fase)
+{
+    const int alvo = Alvo(c);
+    std::vector<Bloco> atual = Melhor(c);
+    if (alvo <= 0 || atual.empty() || static_cast<int>(atual.size()) <= alvo)
+        return;
+    const double custo = static_cast<double>(CustoMovimento(c, atual.size()));
+    const double fator = cfg.esforcoAlvo * (c.n <= 16 ? 4.0 : 1.0);
+    const std::uint64_t movimentos = static_cast<std::uint64_t>(fator * 4.0e9 / custo);
+    if (movimentos == 0)
+        return;
+    int baixo = alvo - 1, alto = static_cast<int>(atual.size());
+    const int antes = alto;
+    const auto t0 = Segundos();
+    for (int tentativa = 0; alto - baixo > 1 && tentativa < 8; ++tentativa) {
+        int tam = tentativa == 0 ? std::min(alto - 1, alvo * 105 / 100) : (baixo + alto) / 2;
+        tam = std::max(tam, baixo + 1);
+        OpcoesTamanho o;
+        o.semente = Semente(c, fase * 100 + tentativa);
+        o.movimentos = movimentos;
+        o.ciclo = std::max<std::uint64_t>(200000, std::min<std::uint64_t>(5000000, movimentos / 4));
+        std::vector<Bloco> r = BuscaNoTamanho({c.n, c.k, c.a, c.g}, Melhor(c), tam, o);
+        if (!r.empty() && Oferece(c, r, "tamanho fixo"))
+            alto = static_cast<int>(Melhor(c).size());
+        else
+            baixo = tam;
+    }
+    Log("k=%d n=%d a=%d g=%d: %d -> %zu no tamanho fixo (alvo %d) %.1fs", c.k, c.n, c.a, c.g, antes, Melhor(c).size(), alvo,
+        Segundos() - t0);
+}
+
+void FaseAlvo(int fase)
+{
+    std::vector<std::pair<double, Chave>> ordem;
+    for (const Chave &c : Coberturas()) {
+        const int alvo = Alvo(c);
+        const std::size_t tam = Melhor(c).size();
+        // up to 16 numbers first, then the largest relative excess
+        if (alvo > 0 && tam > static_cast<std::size_t>(alvo))
+            ordem.push_back({(c.n <= 16 ? 1e9 : 0.0) + static_cast<double>(tam) / alvo, c});
+    }
+    std::stable_sort(ordem.begin(), ordem.end(), [](auto &x, auto &y) { return x.first > y.first; });
+    std::vector<std::function<void()>> tarefas;
+    for (auto &[peso, c] : ordem)
+        tarefas.push_back([c = c, fase] { BuscaAlvo(c, fase); });
+    Executa(tarefas);
+}
+
+// Tables invariant under a cyclic permutation (cycles of length m, f numbers
+// fixed), searched at the best known size for the keys of up to 16 numbers;
+// one task per key and cycle type, skipped once its key has reached the size.
+void FaseGrupos(int fase)
+{
+    std::vector<std::pair<double, std::function<void()>>> ordem;
+    for (const Chave &c : Coberturas()) {
+        const int alvo = Alvo(c);
+        const int atual = static_cast<int>(Melhor(c).size());
+        if (alvo <= 0 || atual <= alvo || c.n > 16)
+            continue;
+        for (int f = 0; f <= 4; ++f)
+            for (int m = 3; m <= c.n - f; ++m) {
+                if ((c.n - f) % m != 0 || m > alvo)
+                    continue;
+                const double custo = static_cast<double>(CustoMovimento(c, static_cast<std::size_t>(alvo))) * m;
+                ordem.push_back({static_cast<double>(Binomial(c.n, c.g)) * custo, [c, m, f, alvo, custo, fase] {
+                                     if (static_cast<int>(Melhor(c).size()) <= alvo)
+                                         return;
+                                     OpcoesTamanho o;
+                                     o.semente = Semente(c, fase * 1000 + m * 10 + f);
+                                     o.movimentos = static_cast<std::uint64_t>(cfg.esforcoGrupos * 1.0e9 / custo);
+                                     o.ciclo = std::max<std::uint64_t>(1, o.movimentos / 2);
+                                     o.t0 = 0.5;
+                                     o.t1 = 0.1;
+                                     const auto t0 = Segundos();
+                                     const std::vector<Bloco> r = BuscaComGrupo({c.n, c.k, c.a, c.g}, m, f, alvo, o);
+                                     if (!r.empty() && Oferece(c, r, "grupo"))
+                                         Log("k=%d n=%d a=%d g=%d: %zu apostas invariantes por ciclos de %d (%d fixos) %.1fs", c.k, c.n,
+                                             c.a, c.g, r.size(), m, f, Segundos() - t0);
+                                 }});
+            }
+    }
+    // the cheapest first: most keys yield to a short search
+    std::stable_sort(ordem.begin(), ordem.end(), [](auto &x, auto &y) { return x.first < y.first; });
+    std::vector<std::function<void()>> tarefas;
+    for (auto &p : ordem)
+        tarefas.push_back(p.second);
+    Executa(tarefas);
+}
+
+// Tables of an earlier run (the .zq files of a folder) as starting points.
+void ImportaTabelas()
+{
+    for (const Jogo &j : kJogos) {
+        std::ifstream f(cfg.inicio / j.arquivo, std::ios::binary);
+        if (!f)
+            continue;
+        std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        for (char &ch : texto)
+            ch = static_cast<char>(255 - static_cast<unsigned char>(ch));
+        std::istringstream linhas(texto);
+        std::string linha;
+        Chave c{0, 0, 0, 0};
+        std::vector<Bloco> blocos;
+        auto fecha = [&] {
+            if (c.k && c.g < c.k && !blocos.empty()) {
+                // the cache first, so that a worse table never replaces it there
+                const std::vector<Bloco> cache = LeCache(c);
+                if (!cache.empty())
+                    Oferece(c, cache, "cache");
+                Oferece(c, blocos, "tabela anterior");
+            }
+            blocos.clear();
+        };
+        while (std::getline(linhas, linha)) {
+            int n, a, g;
+            if (linha.size() >= 11 && linha.compare(0, 3, j.codigo) == 0 && std::sscanf(linha.c_str() + 3, "%dA%dG%d", &n, &a, &g) == 3) {
+                fecha();
+                c = {j.k, n, a, g};
+                continue;
+            }
+            std::istringstream s(linha);
+            Bloco b = 0;
+            int x;
+            while (s >> x)
+                if (x >= 1 && x <= 30)
+                    b |= 1u << (x - 1);
+            if (b)
+                blocos.push_back(b);
+        }
+        fecha();
+    }
+    Log("tabelas de %s importadas", cfg.inicio.string().c_str());
 }
 
 // Lotto tables (a > g) of one game, for one n and g: from the table of one
@@ -497,6 +645,12 @@ int main(int argc, char **argv)
             cfg.threads = static_cast<unsigned>(std::stoul(v));
         else if (op == "--esforco")
             cfg.esforco = std::stod(v);
+        else if (op == "--esforco-alvo")
+            cfg.esforcoAlvo = std::stod(v);
+        else if (op == "--esforco-grupos")
+            cfg.esforcoGrupos = std::stod(v);
+        else if (op == "--inicio")
+            cfg.inicio = v;
         else {
             std::fprintf(stderr, "opção desconhecida: %s\n", op.c_str());
             return 2;
@@ -507,8 +661,19 @@ int main(int argc, char **argv)
     LeReferencia();
     Log("semente %llu, %u threads, esforço %g", static_cast<unsigned long long>(cfg.semente), cfg.threads, cfg.esforco);
 
+    if (!cfg.inicio.empty())
+        ImportaTabelas();
     FaseCoberturas();
     Vizinhancas();
+    // three passes with new random streams: a single try often misses
+    for (int passo = 0; cfg.esforcoGrupos > 0 && passo < 3; ++passo) {
+        FaseGrupos(4 + passo);
+        Vizinhancas();
+    }
+    if (cfg.esforcoAlvo > 0) {
+        FaseAlvo(3);
+        Vizinhancas();
+    }
     BuscaCoberturas(Coberturas(), 1, 1.0);
     const std::vector<Chave> mudaram = Vizinhancas();
     Log("%zu coberturas melhoradas pelas vizinhanças", mudaram.size());
