@@ -1,5 +1,7 @@
 #include "tabela_super_reducao.h"
 
+#include "subconjuntos.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -47,34 +49,7 @@ inline std::uint64_t Posto(std::uint64_t m, const Binomiais &b)
 // Calls f(base | subset) for every r-subset of the points.
 template <class F> void Subconjuntos(const std::vector<int> &pts, int r, std::uint64_t base, F &&f)
 {
-    const int m = static_cast<int>(pts.size());
-    if (r < 0 || r > m)
-        return;
-    if (r == 0) {
-        f(base);
-        return;
-    }
-    std::vector<int> idx(r);
-    std::vector<std::uint64_t> acc(r + 1);
-    acc[0] = base;
-    for (int i = 0; i < r; ++i) {
-        idx[i] = i;
-        acc[i + 1] = acc[i] | (1ull << pts[i]);
-    }
-    for (;;) {
-        f(acc[r]);
-        int i = r - 1;
-        while (i >= 0 && idx[i] == m - r + i)
-            --i;
-        if (i < 0)
-            return;
-        ++idx[i];
-        acc[i + 1] = acc[i] | (1ull << pts[idx[i]]);
-        for (int j = i + 1; j < r; ++j) {
-            idx[j] = idx[j - 1] + 1;
-            acc[j + 1] = acc[j] | (1ull << pts[idx[j]]);
-        }
-    }
+    PercorreSubconjuntos(std::span<const int>(pts), r, base, std::forward<F>(f));
 }
 
 bool DoisDigitos(const QByteArray &t, qsizetype i, int &valor)

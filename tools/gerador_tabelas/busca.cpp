@@ -1,3 +1,4 @@
+#include "subconjuntos.h"
 #include "busca.h"
 
 #include <algorithm>
@@ -45,33 +46,7 @@ inline int Pontos(std::uint32_t m, std::uint8_t *saida)
 template <class F>
 inline void Subconjuntos(const std::uint8_t *pts, int m, int r, std::uint32_t base, F &&f)
 {
-    if (r > m || r < 0)
-        return;
-    if (r == 0) {
-        f(base);
-        return;
-    }
-    int idx[32];
-    std::uint32_t acc[33];
-    acc[0] = base;
-    for (int i = 0; i < r; ++i) {
-        idx[i] = i;
-        acc[i + 1] = acc[i] | (1u << pts[i]);
-    }
-    for (;;) {
-        f(acc[r]);
-        int i = r - 1;
-        while (i >= 0 && idx[i] == m - r + i)
-            --i;
-        if (i < 0)
-            return;
-        ++idx[i];
-        acc[i + 1] = acc[i] | (1u << pts[idx[i]]);
-        for (int j = i + 1; j < r; ++j) {
-            idx[j] = idx[j - 1] + 1;
-            acc[j + 1] = acc[j] | (1u << pts[idx[j]]);
-        }
-    }
+    PercorreSubconjuntos(std::span<const std::uint8_t>(pts, std::size_t(m > 0 ? m : 0)), r, base, std::forward<F>(f));
 }
 
 inline std::uint32_t BitAleatorio(std::uint32_t m, std::mt19937_64 &rng)
