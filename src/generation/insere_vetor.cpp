@@ -75,7 +75,7 @@ bool InsereVetor::DezenaRepetida(int x) const
     return std::find(lista_.begin(), lista_.begin() + tamanhoLista_, qint16(x)) != lista_.begin() + tamanhoLista_;
 }
 
-int InsereVetor::MontaAposta(qint64 j, qint16 k, std::array<qint16, 200> &aposta)
+int InsereVetor::MontaAposta(qint64 j, qint16 k)
 {
     const int colunas = std::clamp<int>(k, 0, estado_.VetRes.K());
     const quint8 *linha = estado_.VetRes.Linha(j);
@@ -103,15 +103,18 @@ int InsereVetor::MontaAposta(qint64 j, qint16 k, std::array<qint16, 200> &aposta
     }
     if (juntou)
         std::sort(lista_.begin(), lista_.begin() + tamanhoLista_);
-    std::copy(lista_.begin(), lista_.begin() + tamanhoLista_, aposta.begin());
     return tamanhoLista_;
+}
+
+void InsereVetor::AcrescentaAposta(qint64 j, qint16 k)
+{
+    const int n = std::min(MontaAposta(j, k), 81);
+    estado_.Banco.AcrescentaNumeros(std::span<const qint16>(lista_.data(), size_t(n)));
 }
 
 QString InsereVetor::RetAposta(qint64 j, qint16 k)
 {
-    std::array<qint16, 200> aposta{};
-    const int n = std::min(MontaAposta(j, k, aposta), 81);
-    estado_.Banco.AcrescentaNumeros(std::span<const qint16>(aposta.data(), size_t(n)));
+    AcrescentaAposta(j, k);
     return estado_.Banco.TextoAposta(estado_.QuantApostas() - 1);
 }
 
@@ -125,18 +128,10 @@ void InsereVetor::InsereVetRes(qint16 k)
     estado_.Banco.Reserva(linhas, std::max<qint64>(k, tamApostaJogo_));
 
     LacoEventos laco;
-    std::array<qint16, 200> aposta{};
-    char celulas[2 * 200];
     qint64 i = 0, j = total - 1;
     while (i < total && !estado_.Cancelado) {
         if (j >= 0 && j < linhas) {
-            const int n = std::min(MontaAposta(j, k, aposta), 81);
-            for (int p = 0; p < n; ++p) {
-                const int v = aposta[size_t(p)] < 0 ? 0 : aposta[size_t(p)] % 100;
-                celulas[2 * p] = char('0' + v / 10);
-                celulas[2 * p + 1] = char('0' + v % 10);
-            }
-            estado_.Banco.Acrescenta(celulas, n);
+            AcrescentaAposta(j, k);
             principal_.EscreveLinhaAposta(estado_.QuantApostas() - 1, i + 1);
         }
         ++i;

@@ -45,9 +45,11 @@ protected:
 
 private:
     void Ativacao();
-    // Builds bet j of the work table into `aposta` (ascending when merged) and
+    // Builds bet j of the work table in the list (ascending when merged) and
     // returns how many numbers it holds.
-    int MontaAposta(qint64 j, qint16 k, std::array<qint16, 200> &aposta);
+    int MontaAposta(qint64 j, qint16 k);
+    // Appends bet j of the work table to the bank (at most 81 numbers).
+    void AcrescentaAposta(qint64 j, qint16 k);
 
     Estado &estado_;
     OperacoesPrincipal &principal_;

@@ -330,15 +330,22 @@ void Varimbo::MontaFrame1()
     connect(BtnLimpar, &QPushButton::clicked, this, &Varimbo::BtnLimpar_Click);
 }
 
+void Varimbo::CaixaComGiro(QWidget *pai, const QString &nomeCaixa, const QString &nomeGiro, int esquerda, int topo,
+                           QLineEdit *&caixa, BotaoGiro *&giro)
+{
+    // A box of at most three characters with its spin button (0 to 100) at its right.
+    caixa = Caixa(pai, nomeCaixa, esquerda, topo, 500, 315);
+    caixa->setMaxLength(3);
+    giro = new BotaoGiro(pai);
+    giro->setObjectName(nomeGiro);
+    giro->DefineFaixa(0, 100);
+    Posiciona(giro, esquerda + 500, topo, 255, 315);
+}
+
 void Varimbo::MontaFrame2()
 {
     Rotulo(Frame2, u"Dezenas por aposta:"_s, 240, 340, 1600, 255);
-    TxtDezAp = Caixa(Frame2, u"TxtDezAp"_s, 1900, 300, 500, 315);
-    TxtDezAp->setMaxLength(3);
-    SpbDezAp = new BotaoGiro(Frame2);
-    SpbDezAp->setObjectName(u"SpbDezAp"_s);
-    SpbDezAp->DefineFaixa(0, 100);
-    Posiciona(SpbDezAp, 2400, 300, 255, 315);
+    CaixaComGiro(Frame2, u"TxtDezAp"_s, u"SpbDezAp"_s, 1900, 300, TxtDezAp, SpbDezAp);
     connect(SpbDezAp, &BotaoGiro::Mudou, this, &Varimbo::SpbDezAp_Change);
     BtnIniciar = Botao(Frame2, u"BtnIniciar"_s, u" Iniciar Combinação completa"_s, 2700, 660, 2700, 420);
     connect(BtnIniciar, &QPushButton::clicked, this, &Varimbo::BtnIniciar_Click);
@@ -361,12 +368,7 @@ void Varimbo::MontaFrame5()
     Rotulo(Frame5, u"Garantia de:"_s, 240, 340, 1000, 255);
     CmbGarantia = Combo(Frame5, u"CmbGarantia"_s, ListaGarantia(), u"Quina"_s, 1250, 290, 1150);
     Rotulo(Frame5, u"Dezenas por aposta:"_s, 2600, 340, 1600, 255);
-    TxtDezAp2 = Caixa(Frame5, u"TxtDezAp2"_s, 4250, 300, 500, 315);
-    TxtDezAp2->setMaxLength(3);
-    SpbDezAp2 = new BotaoGiro(Frame5);
-    SpbDezAp2->setObjectName(u"SpbDezAp2"_s);
-    SpbDezAp2->DefineFaixa(0, 100);
-    Posiciona(SpbDezAp2, 4750, 300, 255, 315);
+    CaixaComGiro(Frame5, u"TxtDezAp2"_s, u"SpbDezAp2"_s, 4250, 300, TxtDezAp2, SpbDezAp2);
     connect(SpbDezAp2, &BotaoGiro::Mudou, this, &Varimbo::SpbDezAp2_Change);
     BtnReduz = Botao(Frame5, u"BtnReduz"_s, u" Iniciar Combinação reduzida"_s, 2700, 740, 2700, 420);
     ChkReduzir = new QCheckBox(u"Reduzir quant. de jogos ao mínimo possível"_s, Frame5);

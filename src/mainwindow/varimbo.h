@@ -126,6 +126,8 @@ private:
     QLabel *Rotulo(QWidget *pai, const QString &texto, int esquerda, int topo, int largura, int altura);
     QLineEdit *Caixa(QWidget *pai, const QString &nome, int esquerda, int topo, int largura, int altura);
     QPushButton *Botao(QWidget *pai, const QString &nome, const QString &texto, int esquerda, int topo, int largura, int altura);
+    void CaixaComGiro(QWidget *pai, const QString &nomeCaixa, const QString &nomeGiro, int esquerda, int topo,
+                      QLineEdit *&caixa, BotaoGiro *&giro);
     QComboBox *Combo(QWidget *pai, const QString &nome, const QStringList &itens, const QString &texto, int esquerda, int topo, int largura);
     void MouseNoFrame(QGroupBox *frame, QPoint posicao);
     void MouseNoBotao(QObject *botao);

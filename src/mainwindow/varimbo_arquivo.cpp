@@ -160,12 +160,8 @@ void Varimbo::AbreArquivo()
     SpbDezAp->DefineValor(CLng(Val(t.TxtDezAp)).value_or(0));
     TxtDezAp2->setText(t.TxtDezAp2);
     SpbDezAp2->DefineValor(CLng(Val(t.TxtDezAp2)).value_or(0));
-    const int garantia = CmbGarantia->findText(t.CmbGarantia);
-    if (garantia >= 0)
-        CmbGarantia->setCurrentIndex(garantia);
-    const int acertar = CmbAcertar->findText(t.CmbAcertar);
-    if (acertar >= 0)
-        CmbAcertar->setCurrentIndex(acertar);
+    DefineTextoCombo(CmbGarantia, t.CmbGarantia);
+    DefineTextoCombo(CmbAcertar, t.CmbAcertar);
     AtualizaEscolhidos();
     // Restoring the display counts as a change.
     estado_.BancoAlterado = true;

@@ -15,16 +15,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-// Puts a text into a tier box when the box offers it.
-void DefineTextoCombo(QComboBox *c, const QString &texto)
-{
-    const int i = c->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i >= 0)
-        c->setCurrentIndex(i);
-}
-}  // namespace
-
 void Varimbo::DefineCores()
 {
     paleta_.CorFundoNormal = QColor(0, 64, 0);
@@ -45,13 +35,10 @@ void Varimbo::MudaLoteria(const QString &nome)
     // Step 1: the game parameters and the card, whatever the name's letter case.
     const QString U = nome.toUpper();
     qint16 menor = 0, maior = 0;
-    for (const QString &candidato : {u"MEGA-SENA"_s, u"DUPLA SENA"_s, u"QUINA"_s, u"LOTOFÁCIL"_s, u"LOTOMANIA"_s}) {
-        if (U == candidato) {
-            const Jogo *j = JogoPorNome(candidato);
-            menor = j->menorDezena;
-            maior = j->maiorDezena;
-            estado_.DezenasSorteio = j->dezenasSorteio;
-        }
+    if (const Jogo *j = JogoPorNome(U)) {
+        menor = j->menorDezena;
+        maior = j->maiorDezena;
+        estado_.DezenasSorteio = j->dezenasSorteio;
     }
     estado_.NomeJogo = U;
     estado_.MenorDezena = menor;
@@ -174,8 +161,6 @@ void Varimbo::CarregaNumeros()
             estado_.DezenasEscolhidas += Format(qint64(Val(l->text())), 2) + u' ';
         }
     }
-    // Slot 100 is never written.
-    estado_.VetEscolhidos[100] = -1;
 }
 
 void Varimbo::CarregaVetDezenas()

@@ -128,3 +128,12 @@ void BotaoComando::paintEvent(QPaintEvent *)
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, texto);
 }
+
+#include <QComboBox>
+
+void DefineTextoCombo(QComboBox *caixa, const QString &texto)
+{
+    const int i = caixa->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0)
+        caixa->setCurrentIndex(i);
+}

@@ -4,6 +4,8 @@
 // reports clicks and mouse moves, and the label that reports clicks.
 
 #include <QLabel>
+
+class QComboBox;
 #include <QWidget>
 
 class QToolButton;
@@ -91,3 +93,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *e) override;
 };
+
+// Puts a text into a combo box when the box offers it (exact match); any
+// other text leaves the box as it was.
+void DefineTextoCombo(QComboBox *caixa, const QString &texto);
