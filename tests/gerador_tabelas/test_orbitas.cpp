@@ -91,6 +91,23 @@ TEST(Orbitas, CoberturaInvariantePeloSolver)
     std::filesystem::remove_all(pasta);
 }
 
+// Through the local search, no solver needed: S(5,6,12) again, and C(18,6,3) = 48,
+// the least possible (its lower bound is 48 too), as a union of orbits of the
+// group of x -> x + 1 and x -> 5 x on three copies of Z_6. The same seed gives
+// the same table; a > g is refused.
+TEST(Orbitas, CoberturaInvariantePorBusca)
+{
+    for (const auto &[n, k, t, nome, tamanho] : {std::tuple{12, 6, 5, "f0_m3_c4_a2", 132}, std::tuple{18, 6, 3, "f0_m6_c3_a5", 48}}) {
+        const std::vector<Bloco> r = CoberturaInvariantePorBusca({n, k, t, t}, Acha(n, nome), 200000, 7);
+        EXPECT_EQ(static_cast<int>(r.size()), tamanho) << nome;
+        EXPECT_EQ(ContaDescobertos({n, k, t, t}, r), 0u) << nome;
+        EXPECT_EQ(std::set<Bloco>(r.begin(), r.end()).size(), r.size()) << nome;
+    }
+    const Grupo g = Acha(16, "f1_m5_c3_a1");
+    EXPECT_EQ(CoberturaInvariantePorBusca({16, 5, 4, 4}, g, 20000, 3), CoberturaInvariantePorBusca({16, 5, 4, 4}, g, 20000, 3));
+    EXPECT_TRUE(CoberturaInvariantePorBusca({12, 6, 5, 4}, Acha(12, "f0_m3_c4_a2"), 1000, 1).empty());
+}
+
 // A group whose orbits of bets are all too big for the size: the cover still
 // comes back valid (never a partial table), here the whole orbit set.
 TEST(Orbitas, SemSolucaoParcial)

@@ -5,7 +5,8 @@
 //
 //   gerador_tabelas [--saida DIR] [--cache DIR] [--semente S] [--threads T]
 //                   [--esforco E] [--esforco-grupos E] [--esforco-alvo E]
-//                   [--orbitas SEGUNDOS] [--orbitas-grupos G] [--chaves k/n/a/g,...]
+//                   [--orbitas SEGUNDOS] [--orbitas-busca P] [--orbitas-grupos G] [--orbitas-fixos F]
+//                   [--orbitas-copias C] [--chaves k/n/a/g,...]
 //                   [--inicio DIR] [--referencia CSV]
 
 #include "busca.h"
@@ -70,7 +71,10 @@ struct Config {
     double esforcoAlvo = 0.0;    // search at fixed sizes toward the best known ones
     double esforcoGrupos = 0.0;  // the same among tables invariant under a cyclic permutation
     int segundosOrbitas = 0;     // time cap of one orbit cover solve (0: no such search)
+    double passosOrbitas = 0;    // million steps of one orbit cover local search (0: none)
     int gruposPorChave = 10;     // groups tried per key in that search
+    int fixosOrbitas = 3;        // the groups of that search fix up to this many numbers
+    int copiasOrbitas = 0;       // and have up to this many copies (0: 4 up to 16 numbers, 2 above)
     fs::path inicio;           // folder of .zq tables to start from (none: empty)
     std::vector<Chave> chaves;   // the searches at fixed size, by groups and by orbits only for these (none: all)
 };
@@ -692,14 +696,12 @@ void FaseGrupos(int fase)
 }
 
 // Coverings made of whole orbits of a group (see orbitas.h), for every covering
-// key above its best known size. Per key, up to `gruposPorChave` groups whose
-// orbit counts lie in a range the solver handles well, drawn with the seed.
-void FaseOrbitas()
+// key above its best known size. Per key, up to `quantos` groups (four times as
+// many for keys of up to 16 numbers) whose orbit counts lie in the range the
+// method handles well, drawn with the seed; `resolve` finds the cover for one.
+void BuscaPorOrbitas(const char *metodo, int quantos, bool amplo,
+                     const std::function<std::vector<Bloco>(const Chave &, const Grupo &)> &resolve)
 {
-    if (!SolverDisponivel()) {
-        Log("cbc não encontrado: sem a busca por órbitas");
-        return;
-    }
     struct Tarefa {
         std::size_t vez;
         Chave c;
@@ -712,23 +714,26 @@ void FaseOrbitas()
         if (alvo <= 0 || static_cast<int>(Melhor(c).size()) <= alvo || !Escolhida(c))
             continue;
         // enough orbits of g-sets for a fine choice, few enough orbits of bets for the
-        // solver; keys of up to 16 numbers get a wider range and four times the groups
+        // method; keys of up to 16 numbers get a wider range and four times the groups
         const bool pequena = c.n <= 16;
         std::vector<std::pair<double, Grupo>> grupos;
-        const std::pair<int, int> familia{c.n, pequena ? 4 : 2};
+        const std::pair<int, int> familia{c.n, cfg.copiasOrbitas > 0 ? cfg.copiasOrbitas : pequena ? 4 : 2};
         if (!gruposDe.count(familia))
-            gruposDe[familia] = Grupos(familia.first, 3, familia.second);
+            gruposDe[familia] = Grupos(familia.first, cfg.fixosOrbitas, familia.second);
         for (const Grupo &g : gruposDe[familia]) {
             const double ordem = static_cast<double>(g.ordem);
             const double colunas = static_cast<double>(Binomial(c.n, c.k)) / ordem, linhas = static_cast<double>(Binomial(c.n, c.g)) / ordem;
-            if (pequena ? linhas >= 10 && linhas <= 1500 && colunas <= 20000 : linhas >= 25 && linhas <= 400 && colunas <= 12000)
+            const bool cabe = amplo ? linhas >= 10 && linhas <= 5000 && colunas <= 60000
+                              : pequena ? linhas >= 10 && linhas <= 1500 && colunas <= 20000
+                                        : linhas >= 25 && linhas <= 400 && colunas <= 12000;
+            if (cabe)
                 grupos.push_back({colunas, g});
         }
         // a sample drawn with the run's seed (another seed, other groups), the
         // smallest problems first
         std::mt19937_64 rng(Semente(c, 8));
         std::shuffle(grupos.begin(), grupos.end(), rng);
-        grupos.resize(std::min<std::size_t>(grupos.size(), static_cast<std::size_t>(cfg.gruposPorChave * (pequena ? 4 : 1))));
+        grupos.resize(std::min<std::size_t>(grupos.size(), static_cast<std::size_t>(quantos * (pequena ? 4 : 1))));
         std::stable_sort(grupos.begin(), grupos.end(), [](auto &x, auto &y) { return x.first < y.first; });
         for (std::size_t i = 0; i < grupos.size(); ++i)
             lista.push_back({i, c, grupos[i].second});
@@ -737,25 +742,51 @@ void FaseOrbitas()
     std::stable_sort(lista.begin(), lista.end(), [](const Tarefa &x, const Tarefa &y) { return x.vez < y.vez; });
     std::vector<std::function<void()>> tarefas;
     for (const Tarefa &t : lista)
-        tarefas.push_back([t] {
+        tarefas.push_back([t, metodo, &resolve] {
             const Chave &c = t.c;
             if (static_cast<int>(Melhor(c).size()) <= Alvo(c))
                 return;
-            char nome[64];
-            std::snprintf(nome, sizeof nome, "k%d_n%d_g%d_%s", c.k, c.n, c.g, t.g.Nome().c_str());
-            OpcoesSolver o;
-            o.pasta = cfg.cache / "modelos";
-            o.nome = nome;
-            o.segundos = cfg.segundosOrbitas;
             const auto t0 = Segundos();
-            const std::vector<Bloco> r = CoberturaInvariante({c.n, c.k, c.a, c.g}, t.g, o);
+            const std::vector<Bloco> r = resolve(c, t.g);
             const std::size_t antes = Melhor(c).size();
             if (!r.empty() && Oferece(c, r, "órbitas"))
-                Log("k=%d n=%d g=%d: %zu -> %zu por órbitas de %s %.1fs", c.k, c.n, c.g, antes, r.size(), t.g.Nome().c_str(),
-                    Segundos() - t0);
+                Log("k=%d n=%d g=%d: %zu -> %zu por órbitas de %s (%s) %.1fs", c.k, c.n, c.g, antes, r.size(), t.g.Nome().c_str(),
+                    metodo, Segundos() - t0);
         });
-    Log("busca por órbitas: %zu grupos", tarefas.size());
+    Log("busca por órbitas (%s): %zu grupos", metodo, tarefas.size());
     Executa(tarefas);
+}
+
+// The orbit covers solved exactly by the MILP solver, each solve within
+// `segundosOrbitas`.
+void FaseOrbitas()
+{
+    if (!SolverDisponivel()) {
+        Log("cbc não encontrado: sem a busca por órbitas");
+        return;
+    }
+    BuscaPorOrbitas("solver", cfg.gruposPorChave, false, [](const Chave &c, const Grupo &g) {
+        char nome[64];
+        std::snprintf(nome, sizeof nome, "k%d_n%d_g%d_%s", c.k, c.n, c.g, g.Nome().c_str());
+        OpcoesSolver o;
+        o.pasta = cfg.cache / "modelos";
+        o.nome = nome;
+        o.segundos = cfg.segundosOrbitas;
+        return CoberturaInvariante({c.n, c.k, c.a, c.g}, g, o);
+    });
+}
+
+// The orbit covers found by local search, which takes problems far larger than
+// the solver: `passosOrbitas` million steps per group.
+void FaseOrbitasPorBusca()
+{
+    BuscaPorOrbitas("busca local", cfg.gruposPorChave, true, [](const Chave &c, const Grupo &g) {
+        // a stream of its own per key and group (FNV-1a of the group's name)
+        std::uint64_t semente = Semente(c, 9);
+        for (const char ch : g.Nome())
+            semente = (semente ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+        return CoberturaInvariantePorBusca({c.n, c.k, c.a, c.g}, g, static_cast<std::uint64_t>(cfg.passosOrbitas * 1e6), semente);
+    });
 }
 
 // Tables of an earlier run (the .zq files of a folder) as starting points.
@@ -922,8 +953,14 @@ int main(int argc, char **argv)
             cfg.esforcoGrupos = std::stod(v);
         else if (op == "--orbitas")
             cfg.segundosOrbitas = std::stoi(v);
+        else if (op == "--orbitas-busca")
+            cfg.passosOrbitas = std::stod(v);
         else if (op == "--orbitas-grupos")
             cfg.gruposPorChave = std::stoi(v);
+        else if (op == "--orbitas-fixos")
+            cfg.fixosOrbitas = std::stoi(v);
+        else if (op == "--orbitas-copias")
+            cfg.copiasOrbitas = std::stoi(v);
         else if (op == "--chaves") {
             // k/n/a/g, separated by commas
             std::istringstream lista(v);
@@ -953,6 +990,10 @@ int main(int argc, char **argv)
     Vizinhancas();
     if (cfg.segundosOrbitas > 0) {
         FaseOrbitas();
+        Vizinhancas();
+    }
+    if (cfg.passosOrbitas > 0) {
+        FaseOrbitasPorBusca();
         Vizinhancas();
     }
     // three passes with new random streams: a single try often misses

@@ -241,32 +241,66 @@ bool SolverDisponivel()
     return std::system("cbc -quit > /dev/null 2>&1") == 0;
 }
 
-std::vector<Bloco> CoberturaInvariante(const Parametros &p, const Grupo &grupo, const OpcoesSolver &o)
-{
-    if (p.a != p.g || p.k > 7 || p.g > 7)
-        return {};
-    const auto geradores = Geradores(p.n, grupo);
-    const Particao blocos = Particiona(p.n, p.k, geradores);
-    const Particao tSets = Particiona(p.n, p.g, geradores);
-    const Posto &posto = Postos();
+namespace {
 
-    // the g-set orbits each k-set orbit covers (through its first member)
-    std::vector<std::vector<std::int32_t>> cobre(blocos.orbitas.size());
-    std::vector<std::vector<std::size_t>> linhas(tSets.orbitas.size());
-    for (std::size_t j = 0; j < blocos.orbitas.size(); ++j) {
-        const Bloco b = blocos.orbitas[j].front();
-        std::vector<std::int32_t> &c = cobre[j];
+// The orbit-level set cover: which orbits of g-sets each orbit of bets covers,
+// and the other way round.
+struct ModeloOrbitas {
+    Particao blocos, tSets;
+    std::vector<std::vector<std::int32_t>> cobre;   // per orbit of bets, the orbits of g-sets
+    std::vector<std::vector<std::int32_t>> linhas;  // per orbit of g-sets, the orbits of bets
+};
+
+ModeloOrbitas Modelo(const Parametros &p, const Grupo &grupo)
+{
+    const auto geradores = Geradores(p.n, grupo);
+    ModeloOrbitas m{Particiona(p.n, p.k, geradores), Particiona(p.n, p.g, geradores), {}, {}};
+    const Posto &posto = Postos();
+    // through the first member of each orbit of bets
+    m.cobre.resize(m.blocos.orbitas.size());
+    m.linhas.resize(m.tSets.orbitas.size());
+    for (std::size_t j = 0; j < m.blocos.orbitas.size(); ++j) {
+        const Bloco b = m.blocos.orbitas[j].front();
+        std::vector<std::int32_t> &c = m.cobre[j];
         std::uint8_t pontos[32];
         int q = 0;
         for (Bloco x = b; x; x &= x - 1)
             pontos[q++] = static_cast<std::uint8_t>(std::countr_zero(x));
         PercorreSubconjuntos(std::span<const std::uint8_t>(pontos, static_cast<std::size_t>(q)), p.g, Bloco{0},
-                             [&](Bloco s) { c.push_back(tSets.orbitaDe[posto(s)]); });
+                             [&](Bloco s) { c.push_back(m.tSets.orbitaDe[posto(s)]); });
         std::sort(c.begin(), c.end());
         c.erase(std::unique(c.begin(), c.end()), c.end());
         for (std::int32_t i : c)
-            linhas[static_cast<std::size_t>(i)].push_back(j);
+            m.linhas[static_cast<std::size_t>(i)].push_back(static_cast<std::int32_t>(j));
     }
+    return m;
+}
+
+// The bets of the chosen orbits when they cover every orbit of g-sets, else none.
+std::vector<Bloco> Uniao(const ModeloOrbitas &m, const std::vector<char> &escolhida)
+{
+    std::vector<char> coberta(m.tSets.orbitas.size(), 0);
+    std::vector<Bloco> r;
+    for (std::size_t j = 0; j < escolhida.size(); ++j)
+        if (escolhida[j]) {
+            for (std::int32_t i : m.cobre[j])
+                coberta[static_cast<std::size_t>(i)] = 1;
+            r.insert(r.end(), m.blocos.orbitas[j].begin(), m.blocos.orbitas[j].end());
+        }
+    if (std::find(coberta.begin(), coberta.end(), 0) != coberta.end())
+        return {};
+    return r;
+}
+
+}  // namespace
+
+std::vector<Bloco> CoberturaInvariante(const Parametros &p, const Grupo &grupo, const OpcoesSolver &o)
+{
+    if (p.a != p.g || p.k > 7 || p.g > 7)
+        return {};
+    const ModeloOrbitas m = Modelo(p, grupo);
+    const auto &blocos = m.blocos;
+    const auto &linhas = m.linhas;
 
     std::error_code erro;
     std::filesystem::create_directories(o.pasta, erro);
@@ -311,15 +345,137 @@ std::vector<Bloco> CoberturaInvariante(const Parametros &p, const Grupo &grupo, 
     }
     std::filesystem::remove(modelo, erro);
     std::filesystem::remove(solucao, erro);
-    std::vector<char> coberta(tSets.orbitas.size(), 0);
-    std::vector<Bloco> r;
-    for (std::size_t j = 0; j < escolhida.size(); ++j)
-        if (escolhida[j]) {
-            for (std::int32_t i : cobre[j])
-                coberta[static_cast<std::size_t>(i)] = 1;
-            r.insert(r.end(), blocos.orbitas[j].begin(), blocos.orbitas[j].end());
-        }
-    if (std::find(coberta.begin(), coberta.end(), 0) != coberta.end())
+    return Uniao(m, escolhida);
+}
+
+std::vector<Bloco> CoberturaInvariantePorBusca(const Parametros &p, const Grupo &grupo, std::uint64_t passos, std::uint64_t semente)
+{
+    if (p.a != p.g || p.k > 7 || p.g > 7)
         return {};
-    return r;
+    const ModeloOrbitas m = Modelo(p, grupo);
+    const std::size_t colunas = m.blocos.orbitas.size(), linhas = m.tSets.orbitas.size();
+    std::vector<double> custo(colunas);
+    for (std::size_t j = 0; j < colunas; ++j)
+        custo[j] = static_cast<double>(m.blocos.orbitas[j].size());
+    std::mt19937_64 rng(semente);
+    std::vector<int> vezes(linhas, 0);       // chosen orbits covering each orbit of g-sets
+    std::vector<double> peso(linhas, 1.0);   // grows while the orbit stays uncovered
+    std::vector<std::int32_t> descobertas, posicao(linhas, -1);
+    std::vector<char> escolhida(colunas, 0);
+    std::vector<std::int32_t> solucao;
+    std::vector<std::uint64_t> quando(colunas, 0);  // step of the last change
+    double total = 0;
+    auto descobre = [&](std::int32_t i) {
+        posicao[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(descobertas.size());
+        descobertas.push_back(i);
+    };
+    auto cobre = [&](std::int32_t i) {
+        const std::int32_t k = posicao[static_cast<std::size_t>(i)];
+        descobertas[static_cast<std::size_t>(k)] = descobertas.back();
+        posicao[static_cast<std::size_t>(descobertas.back())] = k;
+        descobertas.pop_back();
+        posicao[static_cast<std::size_t>(i)] = -1;
+    };
+    for (std::size_t i = 0; i < linhas; ++i)
+        descobre(static_cast<std::int32_t>(i));
+    auto poe = [&](std::int32_t j) {
+        escolhida[static_cast<std::size_t>(j)] = 1;
+        solucao.push_back(j);
+        total += custo[static_cast<std::size_t>(j)];
+        for (std::int32_t i : m.cobre[static_cast<std::size_t>(j)])
+            if (vezes[static_cast<std::size_t>(i)]++ == 0)
+                cobre(i);
+    };
+    auto tira = [&](std::int32_t j) {
+        escolhida[static_cast<std::size_t>(j)] = 0;
+        solucao.erase(std::find(solucao.begin(), solucao.end(), j));
+        total -= custo[static_cast<std::size_t>(j)];
+        for (std::int32_t i : m.cobre[static_cast<std::size_t>(j)])
+            if (--vezes[static_cast<std::size_t>(i)] == 0)
+                descobre(i);
+    };
+    // weight of the uncovered orbits an orbit of bets would cover, per bet
+    auto ganho = [&](std::int32_t j) {
+        double g = 0;
+        for (std::int32_t i : m.cobre[static_cast<std::size_t>(j)])
+            if (vezes[static_cast<std::size_t>(i)] == 0)
+                g += peso[static_cast<std::size_t>(i)];
+        return g / custo[static_cast<std::size_t>(j)];
+    };
+    // weight of the orbits only it covers, per bet
+    auto perda = [&](std::int32_t j) {
+        double g = 0;
+        for (std::int32_t i : m.cobre[static_cast<std::size_t>(j)])
+            if (vezes[static_cast<std::size_t>(i)] == 1)
+                g += peso[static_cast<std::size_t>(i)];
+        return g / custo[static_cast<std::size_t>(j)];
+    };
+    // the chosen orbit of least loss (ties: the one unchanged longest), other than `exceto`
+    auto piorEscolhida = [&](std::int32_t exceto) {
+        std::int32_t r = -1;
+        double menor = 0;
+        for (std::int32_t j : solucao) {
+            if (j == exceto)
+                continue;
+            const double v = perda(j);
+            if (r < 0 || v < menor || (v == menor && quando[static_cast<std::size_t>(j)] < quando[static_cast<std::size_t>(r)])) {
+                r = j;
+                menor = v;
+            }
+        }
+        return r;
+    };
+    // among the orbits of bets covering orbit i, the one of most gain, other than `exceto`
+    auto melhorPara = [&](std::int32_t i, std::int32_t exceto) {
+        std::int32_t r = -1;
+        double maior = 0;
+        for (std::int32_t j : m.linhas[static_cast<std::size_t>(i)]) {
+            if (j == exceto)
+                continue;
+            const double v = ganho(j);
+            if (r < 0 || v > maior || (v == maior && quando[static_cast<std::size_t>(j)] < quando[static_cast<std::size_t>(r)])) {
+                r = j;
+                maior = v;
+            }
+        }
+        return r;
+    };
+    // a greedy cover, then swaps: drop the orbit of least loss, add the orbit of
+    // most gain for a random uncovered orbit, and weigh the orbits still uncovered
+    // more, so that the search leaves the places where it got stuck. Whenever all
+    // is covered, the cover is kept if it is the smallest and an orbit is dropped.
+    while (!descobertas.empty())
+        poe(melhorPara(descobertas[rng() % descobertas.size()], -1));
+    std::vector<char> melhor = escolhida;
+    double menor = total;
+    std::int32_t ultima = -1;
+    for (std::uint64_t passo = 1; passo <= passos; ++passo) {
+        if (descobertas.empty()) {
+            if (total < menor) {
+                menor = total;
+                melhor = escolhida;
+            }
+            const std::int32_t j = piorEscolhida(-1);
+            tira(j);
+            quando[static_cast<std::size_t>(j)] = passo;
+            continue;
+        }
+        const std::int32_t fora = piorEscolhida(ultima);
+        if (fora >= 0) {
+            tira(fora);
+            quando[static_cast<std::size_t>(fora)] = passo;
+        }
+        const std::int32_t i = descobertas[rng() % descobertas.size()];
+        std::int32_t dentro = melhorPara(i, fora);
+        if (dentro < 0)
+            dentro = fora;
+        poe(dentro);
+        quando[static_cast<std::size_t>(dentro)] = passo;
+        ultima = dentro;
+        for (std::int32_t d : descobertas)
+            peso[static_cast<std::size_t>(d)] += 1.0;
+    }
+    if (descobertas.empty() && total < menor)
+        melhor = escolhida;
+    return Uniao(m, melhor);
 }

@@ -16,7 +16,7 @@
 // A covering that is a union of orbits of k-sets is an orbit-level set cover:
 // every orbit of g-sets must lie in some chosen orbit of k-sets, at the cost of
 // the orbit's size. That integer program is solved by the external MILP solver
-// CBC ("cbc" on PATH, Debian package coinor-cbc).
+// CBC ("cbc" on PATH, Debian package coinor-cbc), or by a local search.
 
 #include "busca.h"
 
@@ -59,3 +59,10 @@ bool SolverDisponivel();
 // The smallest union of orbits that covers every g-set (a = g only) the solver
 // finds within its caps; empty when it finds none.
 std::vector<Bloco> CoberturaInvariante(const Parametros &p, const Grupo &grupo, const OpcoesSolver &o);
+
+// The same cover found by local search instead of the solver, for problems too
+// large for it: a greedy cover, then `passos` swaps of one orbit of bets for
+// another that covers a random uncovered orbit of g-sets, the uncovered ones
+// weighing more at every step (row-weighting local search for set cover). The
+// smallest cover met; deterministic for a seed. Empty when a != g or k > 7.
+std::vector<Bloco> CoberturaInvariantePorBusca(const Parametros &p, const Grupo &grupo, std::uint64_t passos, std::uint64_t semente);
