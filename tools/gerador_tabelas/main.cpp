@@ -72,8 +72,8 @@ struct Config {
     double esforcoGrupos = 0.0;  // the same among tables invariant under a cyclic permutation
     int segundosOrbitas = 0;     // time cap of one orbit cover solve (0: no such search)
     double passosOrbitas = 0;    // million steps of one orbit cover local search (0: none)
-    int gruposPorChave = 10;     // groups tried per key in that search
-    int fixosOrbitas = 3;        // the groups of that search fix up to this many numbers
+    int gruposPorChave = 10;     // groups tried per key in the orbit searches
+    int fixosOrbitas = 3;        // their groups fix up to this many numbers
     int copiasOrbitas = 0;       // and have up to this many copies (0: 4 up to 16 numbers, 2 above)
     fs::path inicio;           // folder of .zq tables to start from (none: empty)
     std::vector<Chave> chaves;   // the searches at fixed size, by groups and by orbits only for these (none: all)
