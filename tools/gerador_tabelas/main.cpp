@@ -696,10 +696,10 @@ void FaseGrupos(int fase)
 }
 
 // Coverings made of whole orbits of a group (see orbitas.h), for every covering
-// key above its best known size. Per key, up to `quantos` groups (four times as
-// many for keys of up to 16 numbers) whose orbit counts lie in the range the
-// method handles well, drawn with the seed; `resolve` finds the cover for one.
-void BuscaPorOrbitas(const char *metodo, int quantos, bool amplo,
+// key above its best known size. Per key, up to `gruposPorChave` groups (four
+// times as many for keys of up to 16 numbers) whose orbit counts lie in the range
+// the method handles well, drawn with the seed; `resolve` finds the cover for one.
+void BuscaPorOrbitas(const char *metodo, bool amplo,
                      const std::function<std::vector<Bloco>(const Chave &, const Grupo &)> &resolve)
 {
     struct Tarefa {
@@ -733,7 +733,7 @@ void BuscaPorOrbitas(const char *metodo, int quantos, bool amplo,
         // smallest problems first
         std::mt19937_64 rng(Semente(c, 8));
         std::shuffle(grupos.begin(), grupos.end(), rng);
-        grupos.resize(std::min<std::size_t>(grupos.size(), static_cast<std::size_t>(quantos * (pequena ? 4 : 1))));
+        grupos.resize(std::min<std::size_t>(grupos.size(), static_cast<std::size_t>(cfg.gruposPorChave * (pequena ? 4 : 1))));
         std::stable_sort(grupos.begin(), grupos.end(), [](auto &x, auto &y) { return x.first < y.first; });
         for (std::size_t i = 0; i < grupos.size(); ++i)
             lista.push_back({i, c, grupos[i].second});
@@ -765,7 +765,7 @@ void FaseOrbitas()
         Log("cbc não encontrado: sem a busca por órbitas");
         return;
     }
-    BuscaPorOrbitas("solver", cfg.gruposPorChave, false, [](const Chave &c, const Grupo &g) {
+    BuscaPorOrbitas("solver", false, [](const Chave &c, const Grupo &g) {
         char nome[64];
         std::snprintf(nome, sizeof nome, "k%d_n%d_g%d_%s", c.k, c.n, c.g, g.Nome().c_str());
         OpcoesSolver o;
@@ -780,7 +780,7 @@ void FaseOrbitas()
 // the solver: `passosOrbitas` million steps per group.
 void FaseOrbitasPorBusca()
 {
-    BuscaPorOrbitas("busca local", cfg.gruposPorChave, true, [](const Chave &c, const Grupo &g) {
+    BuscaPorOrbitas("busca local", true, [](const Chave &c, const Grupo &g) {
         // a stream of its own per key and group (FNV-1a of the group's name)
         std::uint64_t semente = Semente(c, 9);
         for (const char ch : g.Nome())

@@ -378,61 +378,42 @@ std::vector<Bloco> CoberturaInvariantePorBusca(const Parametros &p, const Grupo 
     };
     for (std::size_t i = 0; i < linhas; ++i)
         descobre(static_cast<std::int32_t>(i));
-    auto poe = [&](std::int32_t j) {
+    // j in or out of the cover at step `passo` (0: the greedy start)
+    auto poe = [&](std::int32_t j, std::uint64_t passo) {
         escolhida[static_cast<std::size_t>(j)] = 1;
         solucao.push_back(j);
         total += custo[static_cast<std::size_t>(j)];
+        quando[static_cast<std::size_t>(j)] = passo;
         for (std::int32_t i : m.cobre[static_cast<std::size_t>(j)])
             if (vezes[static_cast<std::size_t>(i)]++ == 0)
                 cobre(i);
     };
-    auto tira = [&](std::int32_t j) {
+    auto tira = [&](std::int32_t j, std::uint64_t passo) {
         escolhida[static_cast<std::size_t>(j)] = 0;
         solucao.erase(std::find(solucao.begin(), solucao.end(), j));
         total -= custo[static_cast<std::size_t>(j)];
+        quando[static_cast<std::size_t>(j)] = passo;
         for (std::int32_t i : m.cobre[static_cast<std::size_t>(j)])
             if (--vezes[static_cast<std::size_t>(i)] == 0)
                 descobre(i);
     };
-    // weight of the uncovered orbits an orbit of bets would cover, per bet
-    auto ganho = [&](std::int32_t j) {
+    // the weight of the orbits of g-sets orbit j covers `vezes` times, per bet:
+    // 0 gives the gain of putting it in, 1 the loss of taking it out
+    auto pesoCoberto = [&](std::int32_t j, int vezesAlvo) {
         double g = 0;
         for (std::int32_t i : m.cobre[static_cast<std::size_t>(j)])
-            if (vezes[static_cast<std::size_t>(i)] == 0)
+            if (vezes[static_cast<std::size_t>(i)] == vezesAlvo)
                 g += peso[static_cast<std::size_t>(i)];
         return g / custo[static_cast<std::size_t>(j)];
     };
-    // weight of the orbits only it covers, per bet
-    auto perda = [&](std::int32_t j) {
-        double g = 0;
-        for (std::int32_t i : m.cobre[static_cast<std::size_t>(j)])
-            if (vezes[static_cast<std::size_t>(i)] == 1)
-                g += peso[static_cast<std::size_t>(i)];
-        return g / custo[static_cast<std::size_t>(j)];
-    };
-    // the chosen orbit of least loss (ties: the one unchanged longest), other than `exceto`
-    auto piorEscolhida = [&](std::int32_t exceto) {
-        std::int32_t r = -1;
-        double menor = 0;
-        for (std::int32_t j : solucao) {
-            if (j == exceto)
-                continue;
-            const double v = perda(j);
-            if (r < 0 || v < menor || (v == menor && quando[static_cast<std::size_t>(j)] < quando[static_cast<std::size_t>(r)])) {
-                r = j;
-                menor = v;
-            }
-        }
-        return r;
-    };
-    // among the orbits of bets covering orbit i, the one of most gain, other than `exceto`
-    auto melhorPara = [&](std::int32_t i, std::int32_t exceto) {
+    // the orbit of `lista` of highest `nota`, other than `exceto` (ties: the one unchanged longest)
+    auto melhorDe = [&](const std::vector<std::int32_t> &lista, std::int32_t exceto, auto &&nota) {
         std::int32_t r = -1;
         double maior = 0;
-        for (std::int32_t j : m.linhas[static_cast<std::size_t>(i)]) {
+        for (std::int32_t j : lista) {
             if (j == exceto)
                 continue;
-            const double v = ganho(j);
+            const double v = nota(j);
             if (r < 0 || v > maior || (v == maior && quando[static_cast<std::size_t>(j)] < quando[static_cast<std::size_t>(r)])) {
                 r = j;
                 maior = v;
@@ -440,12 +421,17 @@ std::vector<Bloco> CoberturaInvariantePorBusca(const Parametros &p, const Grupo 
         }
         return r;
     };
+    // the chosen orbit of least loss; among those covering orbit i, the one of most gain
+    auto piorEscolhida = [&](std::int32_t exceto) { return melhorDe(solucao, exceto, [&](std::int32_t j) { return -pesoCoberto(j, 1); }); };
+    auto melhorPara = [&](std::int32_t i, std::int32_t exceto) {
+        return melhorDe(m.linhas[static_cast<std::size_t>(i)], exceto, [&](std::int32_t j) { return pesoCoberto(j, 0); });
+    };
     // a greedy cover, then swaps: drop the orbit of least loss, add the orbit of
     // most gain for a random uncovered orbit, and weigh the orbits still uncovered
     // more, so that the search leaves the places where it got stuck. Whenever all
     // is covered, the cover is kept if it is the smallest and an orbit is dropped.
     while (!descobertas.empty())
-        poe(melhorPara(descobertas[rng() % descobertas.size()], -1));
+        poe(melhorPara(descobertas[rng() % descobertas.size()], -1), 0);
     std::vector<char> melhor = escolhida;
     double menor = total;
     std::int32_t ultima = -1;
@@ -455,22 +441,17 @@ std::vector<Bloco> CoberturaInvariantePorBusca(const Parametros &p, const Grupo 
                 menor = total;
                 melhor = escolhida;
             }
-            const std::int32_t j = piorEscolhida(-1);
-            tira(j);
-            quando[static_cast<std::size_t>(j)] = passo;
+            tira(piorEscolhida(-1), passo);
             continue;
         }
         const std::int32_t fora = piorEscolhida(ultima);
-        if (fora >= 0) {
-            tira(fora);
-            quando[static_cast<std::size_t>(fora)] = passo;
-        }
+        if (fora >= 0)
+            tira(fora, passo);
         const std::int32_t i = descobertas[rng() % descobertas.size()];
         std::int32_t dentro = melhorPara(i, fora);
         if (dentro < 0)
             dentro = fora;
-        poe(dentro);
-        quando[static_cast<std::size_t>(dentro)] = passo;
+        poe(dentro, passo);
         ultima = dentro;
         for (std::int32_t d : descobertas)
             peso[static_cast<std::size_t>(d)] += 1.0;
