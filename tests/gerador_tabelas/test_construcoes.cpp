@@ -105,6 +105,48 @@ TEST(Construcoes, SomaDireta)
     }
 }
 
+// The packing of PG(3,2): 7 classes of 5 disjoint lines each, 35 distinct lines
+// in all, every pair of the 15 numbers in exactly one.
+TEST(Construcoes, KirkmanPG32)
+{
+    const std::vector<std::vector<Bloco>> classes = KirkmanPG32();
+    ASSERT_EQ(classes.size(), 7u);
+    std::vector<Bloco> linhas;
+    for (const auto &classe : classes) {
+        ASSERT_EQ(classe.size(), 5u);
+        Bloco uniao = 0;
+        for (Bloco l : classe) {
+            EXPECT_EQ(uniao & l, 0u);
+            uniao |= l;
+        }
+        EXPECT_EQ(uniao, (1u << 15) - 1);
+        linhas.insert(linhas.end(), classe.begin(), classe.end());
+    }
+    EXPECT_EQ(Normaliza(linhas).size(), 35u);
+    EXPECT_TRUE(Cobre(linhas, 15, 3, 2));
+}
+
+// C(30,6,3) from two copies: the 175 bets of the classes and, per copy, the
+// 6-sets found for the triples outside the lines; within 5 % of the best known
+// 225 bets, and the same table for the same seed.
+TEST(Construcoes, DuplicacaoKirkman)
+{
+    const std::vector<Bloco> b = DuplicacaoKirkman(KirkmanPG32(), 15, 100000, 5);
+    EXPECT_TRUE(Cobre(b, 30, 6, 3));
+    EXPECT_EQ(Normaliza(b).size(), b.size());
+    EXPECT_LE(b.size(), 236u);
+    EXPECT_EQ((b.size() - 175) % 2, 0u);
+    EXPECT_EQ(DuplicacaoKirkman(KirkmanPG32(), 15, 100000, 5), b);
+
+    // classes that are not parallel (a line moved to another class) leave
+    // pairs of one copy without some numbers of the other
+    std::vector<std::vector<Bloco>> trocadas = KirkmanPG32();
+    trocadas[1].push_back(trocadas[0].back());
+    trocadas[0].pop_back();
+    EXPECT_FALSE(Cobre(DuplicacaoKirkman(trocadas, 15, 100000, 5), 30, 6, 3));
+    EXPECT_TRUE(DuplicacaoKirkman(KirkmanPG32(), 17, 1000, 5).empty());
+}
+
 // Derived of a covering: C(21,5,2) of 21 bets from S(3,6,22) (the projective
 // plane of order 4); with one number of low degree the smallest one is taken.
 TEST(Construcoes, DerivadoMinimo)

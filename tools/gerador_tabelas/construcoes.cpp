@@ -1,5 +1,6 @@
 #include "construcoes.h"
 
+#include "cobertura.h"
 #include "corpo_finito.h"
 #include "orbitas.h"
 
@@ -8,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 
 std::vector<Bloco> TodosSubconjuntos(int n, int k)
 {
@@ -388,4 +390,84 @@ std::vector<Bloco> SteinerCiclico(int v, int k, int t, int m, int a)
     for (const int i : escolha)
         r.insert(r.end(), usaveis[static_cast<std::size_t>(i)].begin(), usaveis[static_cast<std::size_t>(i)].end());
     return Normaliza(std::move(r));
+}
+
+std::vector<std::vector<Bloco>> KirkmanPG32()
+{
+    std::vector<Bloco> linhas;
+    for (int x = 1; x < 16; ++x)
+        for (int y = x + 1; y < 16; ++y)
+            if ((x ^ y) > y)
+                linhas.push_back((1u << (x - 1)) | (1u << (y - 1)) | (1u << ((x ^ y) - 1)));
+    constexpr Bloco todos = (1u << 15) - 1;
+    std::vector<char> usada(linhas.size(), 0);
+    std::vector<std::vector<Bloco>> classes;
+    std::vector<Bloco> classe;
+    // the class being built takes a line through its lowest number not yet
+    // covered; a full class starts the next one
+    std::function<bool(Bloco)> completa = [&](Bloco cobertos) {
+        if (cobertos == todos) {
+            classes.push_back(classe);
+            const std::vector<Bloco> feita = std::exchange(classe, {});
+            if (classes.size() == 7 || completa(0))
+                return true;
+            classe = feita;
+            classes.pop_back();
+            return false;
+        }
+        const int x = std::countr_one(cobertos);
+        for (std::size_t i = 0; i < linhas.size(); ++i)
+            if (!usada[i] && (linhas[i] >> x & 1) && !(linhas[i] & cobertos)) {
+                usada[i] = 1;
+                classe.push_back(linhas[i]);
+                if (completa(cobertos | linhas[i]))
+                    return true;
+                usada[i] = 0;
+                classe.pop_back();
+            }
+        return false;
+    };
+    if (!completa(0))
+        return {};
+    return classes;
+}
+
+std::vector<Bloco> DuplicacaoKirkman(const std::vector<std::vector<Bloco>> &classes, int v, std::uint64_t passos,
+                                     std::uint64_t semente)
+{
+    if (v < 6 || v > 16)
+        return {};
+    std::vector<Bloco> r;
+    std::set<Bloco> linhas;
+    for (const auto &classe : classes)
+        for (Bloco t : classe) {
+            linhas.insert(t);
+            for (Bloco u : classe)
+                r.push_back(t | u << v);
+        }
+    // the rest of one copy: rows the triples outside the lines, columns every 6-set
+    std::vector<Bloco> triplas;
+    for (Bloco t : TodosSubconjuntos(v, 3))
+        if (!linhas.count(t))
+            triplas.push_back(t);
+    const std::vector<Bloco> seis = TodosSubconjuntos(v, 6);
+    ProblemaCobertura p;
+    p.custo.assign(seis.size(), 1.0);
+    p.cobre.resize(seis.size());
+    p.linhas.resize(triplas.size());
+    for (std::size_t j = 0; j < seis.size(); ++j)
+        for (std::size_t i = 0; i < triplas.size(); ++i)
+            if ((triplas[i] & seis[j]) == triplas[i]) {
+                p.cobre[j].push_back(static_cast<std::int32_t>(i));
+                p.linhas[i].push_back(static_cast<std::int32_t>(j));
+            }
+    const std::vector<char> escolhida = CoberturaPorBusca(p, passos, semente);
+    if (escolhida.empty())
+        return {};
+    for (std::size_t j = 0; j < seis.size(); ++j)
+        if (escolhida[j]) {
+            r.push_back(seis[j]);
+            r.push_back(seis[j] << v);
+        }
+    return r;
 }

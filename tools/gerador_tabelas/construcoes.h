@@ -3,6 +3,7 @@
 
 #include "busca.h"
 
+#include <cstdint>
 #include <vector>
 
 // Every k-subset of n numbers.
@@ -71,3 +72,18 @@ std::vector<Bloco> SomaDireta(int n1, int n2, int k,
 // The bets through the number of fewest bets, without it: from a C(v,k,t) a
 // C(v-1,k-1,t-1) (any (t-1)-set with that number lies in a bet through it).
 std::vector<Bloco> DerivadoMinimo(const std::vector<Bloco> &blocos, int n);
+
+// A Kirkman triple system on 15 numbers: the 35 lines {x, y, x xor y} of PG(3,2)
+// (the nonzero vectors of GF(2)^4, vector x as number x - 1) split into 7
+// parallel classes of 5 disjoint lines (a packing of PG(3,2)), found by exact
+// search. Every pair of numbers lies in exactly one line.
+std::vector<std::vector<Bloco>> KirkmanPG32();
+
+// C(2v,6,3) from two copies of a Kirkman triple system on v numbers (given by
+// its parallel classes; copies on 0..v-1 and v..2v-1). For each class, T u U for
+// every line T of the class in the first copy and U of the class in the second:
+// a pair of one copy lies in one line, and the same class has a line through
+// any number of the other copy. Then, in each copy, 6-sets covering the triples
+// that are not lines, found by local search (`passos` steps). Empty when v > 16.
+std::vector<Bloco> DuplicacaoKirkman(const std::vector<std::vector<Bloco>> &classes, int v, std::uint64_t passos,
+                                     std::uint64_t semente);

@@ -367,6 +367,8 @@ void FaseCoberturas()
                 Oferece(c, PlanoInversivo(5), "S(3,6,26)");
             if (c.k == 5 && c.n == 17 && c.g == 3)
                 Oferece(c, PlanoInversivo(4), "S(3,5,17)");
+            if (c.k == 6 && c.n == 30 && c.g == 3)
+                Oferece(c, DuplicacaoKirkman(KirkmanPG32(), 15, 1000000, Semente(c, 10)), "Kirkman");
             if (c.k == 5 && c.n == 26 && c.g == 3)
                 Oferece(c, SteinerCiclico(26, 5, 3, 13, 2), "S(3,5,26)");
             if (c.k == 6 && c.n == 27 && c.g == 4)

@@ -1,5 +1,6 @@
 #include "orbitas.h"
 
+#include "cobertura.h"
 #include "corpo_finito.h"
 #include "subconjuntos.h"
 
@@ -247,21 +248,22 @@ namespace {
 // and the other way round.
 struct ModeloOrbitas {
     Particao blocos, tSets;
-    std::vector<std::vector<std::int32_t>> cobre;   // per orbit of bets, the orbits of g-sets
-    std::vector<std::vector<std::int32_t>> linhas;  // per orbit of g-sets, the orbits of bets
+    ProblemaCobertura cobertura;  // columns: orbits of bets at their sizes; rows: orbits of g-sets
 };
 
 ModeloOrbitas Modelo(const Parametros &p, const Grupo &grupo)
 {
     const auto geradores = Geradores(p.n, grupo);
-    ModeloOrbitas m{Particiona(p.n, p.k, geradores), Particiona(p.n, p.g, geradores), {}, {}};
+    ModeloOrbitas m{Particiona(p.n, p.k, geradores), Particiona(p.n, p.g, geradores), {}};
     const Posto &posto = Postos();
     // through the first member of each orbit of bets
-    m.cobre.resize(m.blocos.orbitas.size());
-    m.linhas.resize(m.tSets.orbitas.size());
+    ProblemaCobertura &pc = m.cobertura;
+    pc.cobre.resize(m.blocos.orbitas.size());
+    pc.linhas.resize(m.tSets.orbitas.size());
     for (std::size_t j = 0; j < m.blocos.orbitas.size(); ++j) {
         const Bloco b = m.blocos.orbitas[j].front();
-        std::vector<std::int32_t> &c = m.cobre[j];
+        pc.custo.push_back(static_cast<double>(m.blocos.orbitas[j].size()));
+        std::vector<std::int32_t> &c = pc.cobre[j];
         std::uint8_t pontos[32];
         int q = 0;
         for (Bloco x = b; x; x &= x - 1)
@@ -271,7 +273,7 @@ ModeloOrbitas Modelo(const Parametros &p, const Grupo &grupo)
         std::sort(c.begin(), c.end());
         c.erase(std::unique(c.begin(), c.end()), c.end());
         for (std::int32_t i : c)
-            m.linhas[static_cast<std::size_t>(i)].push_back(static_cast<std::int32_t>(j));
+            pc.linhas[static_cast<std::size_t>(i)].push_back(static_cast<std::int32_t>(j));
     }
     return m;
 }
@@ -283,7 +285,7 @@ std::vector<Bloco> Uniao(const ModeloOrbitas &m, const std::vector<char> &escolh
     std::vector<Bloco> r;
     for (std::size_t j = 0; j < escolhida.size(); ++j)
         if (escolhida[j]) {
-            for (std::int32_t i : m.cobre[j])
+            for (std::int32_t i : m.cobertura.cobre[j])
                 coberta[static_cast<std::size_t>(i)] = 1;
             r.insert(r.end(), m.blocos.orbitas[j].begin(), m.blocos.orbitas[j].end());
         }
@@ -300,7 +302,7 @@ std::vector<Bloco> CoberturaInvariante(const Parametros &p, const Grupo &grupo, 
         return {};
     const ModeloOrbitas m = Modelo(p, grupo);
     const auto &blocos = m.blocos;
-    const auto &linhas = m.linhas;
+    const auto &linhas = m.cobertura.linhas;
 
     std::error_code erro;
     std::filesystem::create_directories(o.pasta, erro);
@@ -353,110 +355,5 @@ std::vector<Bloco> CoberturaInvariantePorBusca(const Parametros &p, const Grupo 
     if (p.a != p.g || p.k > 7 || p.g > 7)
         return {};
     const ModeloOrbitas m = Modelo(p, grupo);
-    const std::size_t colunas = m.blocos.orbitas.size(), linhas = m.tSets.orbitas.size();
-    std::vector<double> custo(colunas);
-    for (std::size_t j = 0; j < colunas; ++j)
-        custo[j] = static_cast<double>(m.blocos.orbitas[j].size());
-    std::mt19937_64 rng(semente);
-    std::vector<int> vezes(linhas, 0);       // chosen orbits covering each orbit of g-sets
-    std::vector<double> peso(linhas, 1.0);   // grows while the orbit stays uncovered
-    std::vector<std::int32_t> descobertas, posicao(linhas, -1);
-    std::vector<char> escolhida(colunas, 0);
-    std::vector<std::int32_t> solucao;
-    std::vector<std::uint64_t> quando(colunas, 0);  // step of the last change
-    double total = 0;
-    auto descobre = [&](std::int32_t i) {
-        posicao[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(descobertas.size());
-        descobertas.push_back(i);
-    };
-    auto cobre = [&](std::int32_t i) {
-        const std::int32_t k = posicao[static_cast<std::size_t>(i)];
-        descobertas[static_cast<std::size_t>(k)] = descobertas.back();
-        posicao[static_cast<std::size_t>(descobertas.back())] = k;
-        descobertas.pop_back();
-        posicao[static_cast<std::size_t>(i)] = -1;
-    };
-    for (std::size_t i = 0; i < linhas; ++i)
-        descobre(static_cast<std::int32_t>(i));
-    // j in or out of the cover at step `passo` (0: the greedy start)
-    auto poe = [&](std::int32_t j, std::uint64_t passo) {
-        escolhida[static_cast<std::size_t>(j)] = 1;
-        solucao.push_back(j);
-        total += custo[static_cast<std::size_t>(j)];
-        quando[static_cast<std::size_t>(j)] = passo;
-        for (std::int32_t i : m.cobre[static_cast<std::size_t>(j)])
-            if (vezes[static_cast<std::size_t>(i)]++ == 0)
-                cobre(i);
-    };
-    auto tira = [&](std::int32_t j, std::uint64_t passo) {
-        escolhida[static_cast<std::size_t>(j)] = 0;
-        solucao.erase(std::find(solucao.begin(), solucao.end(), j));
-        total -= custo[static_cast<std::size_t>(j)];
-        quando[static_cast<std::size_t>(j)] = passo;
-        for (std::int32_t i : m.cobre[static_cast<std::size_t>(j)])
-            if (--vezes[static_cast<std::size_t>(i)] == 0)
-                descobre(i);
-    };
-    // the weight of the orbits of g-sets orbit j covers `vezes` times, per bet:
-    // 0 gives the gain of putting it in, 1 the loss of taking it out
-    auto pesoCoberto = [&](std::int32_t j, int vezesAlvo) {
-        double g = 0;
-        for (std::int32_t i : m.cobre[static_cast<std::size_t>(j)])
-            if (vezes[static_cast<std::size_t>(i)] == vezesAlvo)
-                g += peso[static_cast<std::size_t>(i)];
-        return g / custo[static_cast<std::size_t>(j)];
-    };
-    // the orbit of `lista` of highest `nota`, other than `exceto` (ties: the one unchanged longest)
-    auto melhorDe = [&](const std::vector<std::int32_t> &lista, std::int32_t exceto, auto &&nota) {
-        std::int32_t r = -1;
-        double maior = 0;
-        for (std::int32_t j : lista) {
-            if (j == exceto)
-                continue;
-            const double v = nota(j);
-            if (r < 0 || v > maior || (v == maior && quando[static_cast<std::size_t>(j)] < quando[static_cast<std::size_t>(r)])) {
-                r = j;
-                maior = v;
-            }
-        }
-        return r;
-    };
-    // the chosen orbit of least loss; among those covering orbit i, the one of most gain
-    auto piorEscolhida = [&](std::int32_t exceto) { return melhorDe(solucao, exceto, [&](std::int32_t j) { return -pesoCoberto(j, 1); }); };
-    auto melhorPara = [&](std::int32_t i, std::int32_t exceto) {
-        return melhorDe(m.linhas[static_cast<std::size_t>(i)], exceto, [&](std::int32_t j) { return pesoCoberto(j, 0); });
-    };
-    // a greedy cover, then swaps: drop the orbit of least loss, add the orbit of
-    // most gain for a random uncovered orbit, and weigh the orbits still uncovered
-    // more, so that the search leaves the places where it got stuck. Whenever all
-    // is covered, the cover is kept if it is the smallest and an orbit is dropped.
-    while (!descobertas.empty())
-        poe(melhorPara(descobertas[rng() % descobertas.size()], -1), 0);
-    std::vector<char> melhor = escolhida;
-    double menor = total;
-    std::int32_t ultima = -1;
-    for (std::uint64_t passo = 1; passo <= passos; ++passo) {
-        if (descobertas.empty()) {
-            if (total < menor) {
-                menor = total;
-                melhor = escolhida;
-            }
-            tira(piorEscolhida(-1), passo);
-            continue;
-        }
-        const std::int32_t fora = piorEscolhida(ultima);
-        if (fora >= 0)
-            tira(fora, passo);
-        const std::int32_t i = descobertas[rng() % descobertas.size()];
-        std::int32_t dentro = melhorPara(i, fora);
-        if (dentro < 0)
-            dentro = fora;
-        poe(dentro, passo);
-        ultima = dentro;
-        for (std::int32_t d : descobertas)
-            peso[static_cast<std::size_t>(d)] += 1.0;
-    }
-    if (descobertas.empty() && total < menor)
-        melhor = escolhida;
-    return Uniao(m, melhor);
+    return Uniao(m, CoberturaPorBusca(m.cobertura, passos, semente));
 }
