@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -106,6 +107,43 @@ TEST(Orbitas, CoberturaInvariantePorBusca)
     const Grupo g = Acha(16, "f1_m5_c3_a1");
     EXPECT_EQ(CoberturaInvariantePorBusca({16, 5, 4, 4}, g, 20000, 3), CoberturaInvariantePorBusca({16, 5, 4, 4}, g, 20000, 3));
     EXPECT_TRUE(CoberturaInvariantePorBusca({12, 6, 5, 4}, Acha(12, "f0_m3_c4_a2"), 1000, 1).empty());
+}
+
+// Every cycle type once, with the lcm of its lengths as order: on 5 numbers
+// 5, 4, 3, 3+2, 2, 2+2; p(14) - 1 = 134 on 14. Under (0 1 2)(3 4) the pairs of
+// 5 numbers fall in orbits of 3, 1 and 6. The local search finds S(4,5,11)
+// (66 bets, the least possible) among the unions of orbits of a permutation of
+// type 3+3+3, which its automorphism group M11 holds.
+TEST(Orbitas, TiposDeCiclos)
+{
+    std::map<std::string, std::uint64_t> ordens;
+    for (const Grupo &g : GruposDeCiclos(5))
+        ordens[g.Nome()] = g.ordem;
+    const std::map<std::string, std::uint64_t> esperadas = {{"ciclos_5", 5}, {"ciclos_4", 4}, {"ciclos_3", 3},
+                                                            {"ciclos_3.2", 6}, {"ciclos_2", 2}, {"ciclos_2.2", 2}};
+    EXPECT_EQ(ordens, esperadas);
+    EXPECT_EQ(GruposDeCiclos(14).size(), 134u);
+
+    Grupo tresDois;
+    for (const Grupo &g : GruposDeCiclos(5))
+        if (g.Nome() == "ciclos_3.2")
+            tresDois = g;
+    std::multiset<std::size_t> tamanhos;
+    for (const auto &orbita : Orbitas(5, 2, tresDois))
+        tamanhos.insert(orbita.size());
+    EXPECT_EQ(tamanhos, (std::multiset<std::size_t>{1, 3, 6}));
+    const std::vector<std::vector<Bloco>> pares = Orbitas(5, 2, tresDois);
+    const auto unico = std::find_if(pares.begin(), pares.end(), [](const auto &o) { return o.size() == 1; });
+    ASSERT_NE(unico, pares.end());
+    EXPECT_EQ(unico->front(), Bloco{0x18});  // {3, 4}
+
+    for (const Grupo &g : GruposDeCiclos(11))
+        if (g.Nome() == "ciclos_3.3.3") {
+            EXPECT_EQ(g.f, 2);
+            const std::vector<Bloco> r = CoberturaInvariantePorBusca({11, 5, 4, 4}, g, 200000, 1);
+            EXPECT_EQ(r.size(), 66u);
+            EXPECT_EQ(ContaDescobertos({11, 5, 4, 4}, r), 0u);
+        }
 }
 
 // A group whose orbits of bets are all too big for the size: the cover still

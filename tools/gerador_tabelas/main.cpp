@@ -6,7 +6,7 @@
 //   gerador_tabelas [--saida DIR] [--cache DIR] [--semente S] [--threads T]
 //                   [--esforco E] [--esforco-grupos E] [--esforco-alvo E]
 //                   [--orbitas SEGUNDOS] [--orbitas-busca P] [--orbitas-grupos G] [--orbitas-fixos F]
-//                   [--orbitas-copias C] [--chaves k/n/a/g,...]
+//                   [--orbitas-copias C] [--orbitas-sementes S] [--chaves k/n/a/g,...]
 //                   [--inicio DIR] [--referencia CSV]
 
 #include "busca.h"
@@ -75,6 +75,7 @@ struct Config {
     int gruposPorChave = 10;     // groups tried per key in the orbit searches
     int fixosOrbitas = 3;        // their groups fix up to this many numbers
     int copiasOrbitas = 0;       // and have up to this many copies (0: 4 up to 16 numbers, 2 above)
+    int sementesOrbitas = 1;     // local searches per group, each with a seed of its own
     fs::path inicio;           // folder of .zq tables to start from (none: empty)
     std::vector<Chave> chaves;   // the searches at fixed size, by groups and by orbits only for these (none: all)
 };
@@ -700,14 +701,17 @@ void FaseGrupos(int fase)
 // Coverings made of whole orbits of a group (see orbitas.h), for every covering
 // key above its best known size. Per key, up to `gruposPorChave` groups (four
 // times as many for keys of up to 16 numbers) whose orbit counts lie in the range
-// the method handles well, drawn with the seed; `resolve` finds the cover for one.
-void BuscaPorOrbitas(const char *metodo, bool amplo,
-                     const std::function<std::vector<Bloco>(const Chave &, const Grupo &)> &resolve)
+// the method handles well, drawn with the seed; `resolve` finds the cover for one
+// group, `tentativas` times (try 0, 1, ...). The wide range of the local search
+// also takes, for keys of up to 16 numbers, every cycle type of a permutation.
+void BuscaPorOrbitas(const char *metodo, bool amplo, int tentativas,
+                     const std::function<std::vector<Bloco>(const Chave &, const Grupo &, int)> &resolve)
 {
     struct Tarefa {
         std::size_t vez;
         Chave c;
         Grupo g;
+        int tentativa;
     };
     std::vector<Tarefa> lista;
     std::map<std::pair<int, int>, std::vector<Grupo>> gruposDe;  // by n and copies: the same for every k and g
@@ -722,7 +726,11 @@ void BuscaPorOrbitas(const char *metodo, bool amplo,
         const std::pair<int, int> familia{c.n, cfg.copiasOrbitas > 0 ? cfg.copiasOrbitas : pequena ? 4 : 2};
         if (!gruposDe.count(familia))
             gruposDe[familia] = Grupos(familia.first, cfg.fixosOrbitas, familia.second);
-        for (const Grupo &g : gruposDe[familia]) {
+        std::vector<Grupo> candidatos = gruposDe[familia];
+        if (amplo && pequena)
+            for (Grupo &g : GruposDeCiclos(c.n))
+                candidatos.push_back(std::move(g));
+        for (const Grupo &g : candidatos) {
             const double ordem = static_cast<double>(g.ordem);
             const double colunas = static_cast<double>(Binomial(c.n, c.k)) / ordem, linhas = static_cast<double>(Binomial(c.n, c.g)) / ordem;
             const bool cabe = amplo ? linhas >= 10 && linhas <= 5000 && colunas <= 60000
@@ -738,9 +746,10 @@ void BuscaPorOrbitas(const char *metodo, bool amplo,
         grupos.resize(std::min<std::size_t>(grupos.size(), static_cast<std::size_t>(cfg.gruposPorChave * (pequena ? 4 : 1))));
         std::stable_sort(grupos.begin(), grupos.end(), [](auto &x, auto &y) { return x.first < y.first; });
         for (std::size_t i = 0; i < grupos.size(); ++i)
-            lista.push_back({i, c, grupos[i].second});
+            for (int t = 0; t < tentativas; ++t)
+                lista.push_back({i * static_cast<std::size_t>(tentativas) + static_cast<std::size_t>(t), c, grupos[i].second, t});
     }
-    // one group of every key before the second of any
+    // one try of every key before the second of any
     std::stable_sort(lista.begin(), lista.end(), [](const Tarefa &x, const Tarefa &y) { return x.vez < y.vez; });
     std::vector<std::function<void()>> tarefas;
     for (const Tarefa &t : lista)
@@ -749,13 +758,13 @@ void BuscaPorOrbitas(const char *metodo, bool amplo,
             if (static_cast<int>(Melhor(c).size()) <= Alvo(c))
                 return;
             const auto t0 = Segundos();
-            const std::vector<Bloco> r = resolve(c, t.g);
+            const std::vector<Bloco> r = resolve(c, t.g, t.tentativa);
             const std::size_t antes = Melhor(c).size();
             if (!r.empty() && Oferece(c, r, "órbitas"))
-                Log("k=%d n=%d g=%d: %zu -> %zu por órbitas de %s (%s) %.1fs", c.k, c.n, c.g, antes, r.size(), t.g.Nome().c_str(),
-                    metodo, Segundos() - t0);
+                Log("k=%d n=%d g=%d: %zu -> %zu por órbitas de %s (%s, vez %d) %.1fs", c.k, c.n, c.g, antes, r.size(),
+                    t.g.Nome().c_str(), metodo, t.tentativa, Segundos() - t0);
         });
-    Log("busca por órbitas (%s): %zu grupos", metodo, tarefas.size());
+    Log("busca por órbitas (%s): %zu tarefas", metodo, tarefas.size());
     Executa(tarefas);
 }
 
@@ -767,7 +776,8 @@ void FaseOrbitas()
         Log("cbc não encontrado: sem a busca por órbitas");
         return;
     }
-    BuscaPorOrbitas("solver", false, [](const Chave &c, const Grupo &g) {
+    // the solver is deterministic: one try per group
+    BuscaPorOrbitas("solver", false, 1, [](const Chave &c, const Grupo &g, int) {
         char nome[64];
         std::snprintf(nome, sizeof nome, "k%d_n%d_g%d_%s", c.k, c.n, c.g, g.Nome().c_str());
         OpcoesSolver o;
@@ -779,14 +789,18 @@ void FaseOrbitas()
 }
 
 // The orbit covers found by local search, which takes problems far larger than
-// the solver: `passosOrbitas` million steps per group.
+// the solver: `passosOrbitas` million steps per try, `sementesOrbitas` tries per
+// group.
 void FaseOrbitasPorBusca()
 {
-    BuscaPorOrbitas("busca local", true, [](const Chave &c, const Grupo &g) {
-        // a stream of its own per key and group (FNV-1a of the group's name)
+    BuscaPorOrbitas("busca local", true, cfg.sementesOrbitas, [](const Chave &c, const Grupo &g, int tentativa) {
+        // a stream of its own per key, group and try (FNV-1a of the group's name,
+        // then of the try's number from the second on)
         std::uint64_t semente = Semente(c, 9);
         for (const char ch : g.Nome())
             semente = (semente ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+        if (tentativa > 0)
+            semente = (semente ^ static_cast<std::uint64_t>(tentativa)) * 1099511628211ull;
         return CoberturaInvariantePorBusca({c.n, c.k, c.a, c.g}, g, static_cast<std::uint64_t>(cfg.passosOrbitas * 1e6), semente);
     });
 }
@@ -963,6 +977,8 @@ int main(int argc, char **argv)
             cfg.fixosOrbitas = std::stoi(v);
         else if (op == "--orbitas-copias")
             cfg.copiasOrbitas = std::stoi(v);
+        else if (op == "--orbitas-sementes")
+            cfg.sementesOrbitas = std::max(1, std::stoi(v));
         else if (op == "--chaves") {
             // k/n/a/g, separated by commas
             std::istringstream lista(v);

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <numeric>
 #include <set>
 #include <sstream>
 
@@ -78,6 +80,19 @@ std::vector<Permutacao> Geradores(int n, const Grupo &g)
                     y = k.Produto(y, x);
                 return y;
             }));
+        break;
+    }
+    case Familia::Ciclos: {
+        Permutacao p{};
+        for (int x = 0; x < n; ++x)
+            p[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(x);
+        int inicio = 0;
+        for (const int l : g.ciclos) {
+            for (int i = 0; i < l; ++i)
+                p[static_cast<std::size_t>(inicio + i)] = static_cast<std::uint8_t>(inicio + (i + 1) % l);
+            inicio += l;
+        }
+        r.push_back(p);
         break;
     }
     case Familia::Projetiva: {
@@ -173,6 +188,15 @@ Particao Particiona(int n, int k, const std::vector<Permutacao> &geradores)
 
 std::string Grupo::Nome() const
 {
+    if (familia == Familia::Ciclos) {
+        std::string r = "ciclos";
+        for (std::size_t i = 0; i < ciclos.size(); ++i)
+        {
+            r += i ? '.' : '_';
+            r += std::to_string(ciclos[i]);
+        }
+        return r;
+    }
     const char *nomes[] = {"", "bin_", "afim_", "proj_"};
     char s[64];
     std::snprintf(s, sizeof s, "%sf%d_m%d_c%d_a%d%s", nomes[static_cast<int>(familia)], f, m, c, a, troca ? "_t" : "");
@@ -229,6 +253,32 @@ std::vector<Grupo> Grupos(int n, int fixosMaximos, int copiasMaximas)
                     if (!frobenius || k.e >= 2)
                         acrescenta({Familia::Projetiva, f, resto - 1, 1, a, frobenius});
     }
+    return r;
+}
+
+std::vector<Grupo> GruposDeCiclos(int n)
+{
+    std::vector<Grupo> r;
+    std::vector<int> ciclos;
+    // the lengths in decreasing order, each at most `maior`, adding up to at most n
+    std::function<void(int, int)> percorre = [&](int resto, int maior) {
+        if (!ciclos.empty()) {
+            Grupo g;
+            g.familia = Familia::Ciclos;
+            g.ciclos = ciclos;
+            g.f = resto;
+            g.ordem = 1;
+            for (const int l : ciclos)
+                g.ordem = std::lcm(g.ordem, static_cast<std::uint64_t>(l));
+            r.push_back(g);
+        }
+        for (int l = std::min(resto, maior); l >= 2; --l) {
+            ciclos.push_back(l);
+            percorre(resto - l, l);
+            ciclos.pop_back();
+        }
+    };
+    percorre(n, n);
     return r;
 }
 
