@@ -190,8 +190,7 @@ std::string Grupo::Nome() const
 {
     if (familia == Familia::Ciclos) {
         std::string r = "ciclos";
-        for (std::size_t i = 0; i < ciclos.size(); ++i)
-        {
+        for (std::size_t i = 0; i < ciclos.size(); ++i) {
             r += i ? '.' : '_';
             r += std::to_string(ciclos[i]);
         }
