@@ -19,6 +19,15 @@ Grupo Acha(int n, const std::string &nome)
     return {};
 }
 
+Grupo AchaCiclos(int n, const std::string &nome)
+{
+    for (const Grupo &g : GruposDeCiclos(n))
+        if (g.Nome() == nome)
+            return g;
+    ADD_FAILURE() << "tipo " << nome << " ausente em " << n << " números";
+    return {};
+}
+
 struct CasoOrdem {
     int n;
     const char *nome;
@@ -124,26 +133,20 @@ TEST(Orbitas, TiposDeCiclos)
     EXPECT_EQ(ordens, esperadas);
     EXPECT_EQ(GruposDeCiclos(14).size(), 134u);
 
-    Grupo tresDois;
-    for (const Grupo &g : GruposDeCiclos(5))
-        if (g.Nome() == "ciclos_3.2")
-            tresDois = g;
+    const std::vector<std::vector<Bloco>> pares = Orbitas(5, 2, AchaCiclos(5, "ciclos_3.2"));
     std::multiset<std::size_t> tamanhos;
-    for (const auto &orbita : Orbitas(5, 2, tresDois))
+    for (const auto &orbita : pares)
         tamanhos.insert(orbita.size());
     EXPECT_EQ(tamanhos, (std::multiset<std::size_t>{1, 3, 6}));
-    const std::vector<std::vector<Bloco>> pares = Orbitas(5, 2, tresDois);
     const auto unico = std::find_if(pares.begin(), pares.end(), [](const auto &o) { return o.size() == 1; });
     ASSERT_NE(unico, pares.end());
     EXPECT_EQ(unico->front(), Bloco{0x18});  // {3, 4}
 
-    for (const Grupo &g : GruposDeCiclos(11))
-        if (g.Nome() == "ciclos_3.3.3") {
-            EXPECT_EQ(g.f, 2);
-            const std::vector<Bloco> r = CoberturaInvariantePorBusca({11, 5, 4, 4}, g, 200000, 1);
-            EXPECT_EQ(r.size(), 66u);
-            EXPECT_EQ(ContaDescobertos({11, 5, 4, 4}, r), 0u);
-        }
+    const Grupo tres = AchaCiclos(11, "ciclos_3.3.3");
+    EXPECT_EQ(tres.f, 2);
+    const std::vector<Bloco> r = CoberturaInvariantePorBusca({11, 5, 4, 4}, tres, 200000, 1);
+    EXPECT_EQ(r.size(), 66u);
+    EXPECT_EQ(ContaDescobertos({11, 5, 4, 4}, r), 0u);
 }
 
 // A group whose orbits of bets are all too big for the size: the cover still
