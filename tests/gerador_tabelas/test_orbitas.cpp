@@ -10,23 +10,18 @@
 
 namespace {
 
-Grupo Acha(int n, const std::string &nome)
+// The group of that name among `grupos` (a failure when it is missing).
+Grupo AchaEm(const std::vector<Grupo> &grupos, const std::string &nome)
 {
-    for (const Grupo &g : Grupos(n, 4, 4))
+    for (const Grupo &g : grupos)
         if (g.Nome() == nome)
             return g;
-    ADD_FAILURE() << "grupo " << nome << " ausente em " << n << " números";
+    ADD_FAILURE() << "grupo " << nome << " ausente";
     return {};
 }
 
-Grupo AchaCiclos(int n, const std::string &nome)
-{
-    for (const Grupo &g : GruposDeCiclos(n))
-        if (g.Nome() == nome)
-            return g;
-    ADD_FAILURE() << "tipo " << nome << " ausente em " << n << " números";
-    return {};
-}
+Grupo Acha(int n, const std::string &nome) { return AchaEm(Grupos(n, 4, 4), nome); }
+Grupo AchaCiclos(int n, const std::string &nome) { return AchaEm(GruposDeCiclos(n), nome); }
 
 struct CasoOrdem {
     int n;
