@@ -1,23 +1,38 @@
 #!/usr/bin/env bash
-# Installs what is missing on a Debian 12 machine, builds the program in
-# Release and then either starts it or runs every test.
-#   bash scripts/varimbo.sh executar   build and start the program
-#   bash scripts/varimbo.sh testar     build and run every test (offscreen, no display needed):
-#       the Release build under the C locale and again under pt_BR.UTF-8, then
-#       a second build with AddressSanitizer and UndefinedBehaviorSanitizer
-#       (build-asan) under pt_BR.UTF-8; any failure or sanitizer report fails.
+# Installs what is missing on a Debian 12 machine, builds in Release and then
+# either starts the program or runs every test.
+#   bash scripts/varimbo.sh executar   build only the program (build-programa)
+#       and start it; it needs a display (a desktop session)
+#   bash scripts/varimbo.sh testar     build everything (build) and run every test (offscreen,
+#       no display needed): the Release build under the C locale and again under
+#       pt_BR.UTF-8, then a second build with AddressSanitizer and
+#       UndefinedBehaviorSanitizer (build-asan) under pt_BR.UTF-8; any failure or
+#       sanitizer report fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 acao=${1:-executar}
+case "$acao" in
+  executar|testar) ;;
+  *)
+    echo "uso: $0 executar|testar" >&2
+    exit 2
+    ;;
+esac
+
+# Building: the compiler, CMake with Ninja, Qt 6 (Widgets, PrintSupport, Svg;
+# its moc and rcc; Qt Gui's CMake package needs the GL headers and looks up
+# xkbcommon through pkg-config). Every name is a real package, not one that
+# another provides: the check below asks dpkg for each by its name.
 pacotes=(cmake ninja-build g++ pkg-config
-         qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
-         libgtest-dev libgmock-dev libbenchmark-dev
-         fonts-liberation fonts-dejavu-core fontconfig
-         poppler-utils xdg-utils)
-# the MILP solver of the table generator, whose tests use it
-# and localedef with the locale sources, for the run under pt_BR.UTF-8
-[ "$acao" = testar ] && pacotes+=(coinor-cbc locales)
+         qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev)
+# Running: Liberation stands in for the Arial the windows ask for, DejaVu is
+# the fallback font, both found through fontconfig; xdg-open opens the
+# tutorial and the links; Qt's own texts in Portuguese.
+pacotes+=(fonts-liberation fonts-dejavu-core fontconfig xdg-utils qt6-translations-l10n)
+# Testing: GoogleTest; the MILP solver of the table generator, whose tests use
+# it; localedef with the locale sources, for the run under pt_BR.UTF-8.
+[ "$acao" = testar ] && pacotes+=(libgtest-dev coinor-cbc locales)
 
 faltam=()
 for p in "${pacotes[@]}"; do
@@ -30,14 +45,18 @@ if ((${#faltam[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${faltam[@]}"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build --parallel
-
 case "$acao" in
   executar)
-    exec build/bin/varimbo
+    # The program alone: no tests, no benchmark, no table generator.
+    cmake -S . -B build-programa -G Ninja -DCMAKE_BUILD_TYPE=Release \
+          -DVARIMBO_TESTS=OFF -DVARIMBO_BENCH=OFF
+    cmake --build build-programa --parallel --target varimbo
+    exec build-programa/bin/varimbo
     ;;
   testar)
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARIMBO_TESTS=ON -DVARIMBO_BENCH=ON
+    cmake --build build --parallel
+
     export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
     # The program's users run pt_BR.UTF-8. Where the machine lacks it, it is
     # generated into the build tree (no root needed) and found through LOCPATH.
@@ -77,9 +96,5 @@ case "$acao" in
     export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
     echo "== testes com AddressSanitizer e UndefinedBehaviorSanitizer sob LC_ALL=pt_BR.UTF-8"
     LC_ALL=pt_BR.UTF-8 ctest --test-dir build-asan "${ctest_opcoes[@]}"
-    ;;
-  *)
-    echo "uso: $0 executar|testar" >&2
-    exit 2
     ;;
 esac

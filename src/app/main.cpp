@@ -1,8 +1,9 @@
 // Varimbo: bets for five Brazilian lotteries.
 
 #include "apresenta.h"
-#include "varimbo.h"
 #include "estado.h"
+#include "traducao_qt.h"
+#include "varimbo.h"
 
 #include <QApplication>
 #include <QFont>
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varimbo"));
+    InstalaTraducaoQt(app);
     QFont fonte(QStringLiteral("Arial"), 8);
     QApplication::setFont(fonte);
 

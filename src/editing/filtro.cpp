@@ -15,21 +15,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Cell read as a number: its two digits, or the one digit beside a blank.
-int NumeroCelulaLento(char a, char d)
+// A cell read as a number: Val of its two characters, rounded to the nearest
+// whole number (halves to even). A cell of two digits is read directly; any
+// other (only bet files written elsewhere hold one: "5a", " 7", "-3", ".6")
+// goes through Val. From -9 to 99.
+int NumeroCelula(char a, char d)
 {
-    const bool da = a >= '0' && a <= '9', dd = d >= '0' && d <= '9';
-    if (da && dd)
+    if (a >= '0' && a <= '9' && d >= '0' && d <= '9')
         return (a - '0') * 10 + (d - '0');
-    if (da && d == ' ')
-        return a - '0';
-    if (a == ' ' && dd)
-        return d - '0';
-    return 0;
+    const char16_t texto[2] = {char16_t(quint8(a)), char16_t(quint8(d))};
+    return CInt(Val(QStringView(texto, 2))).value_or(0);
 }
 
 // Every pair of characters read at once: its number, and the number it
-// writes with two digits (-1 when it is not two digits).
+// writes with two digits. A cell that is not two digits writes none: -100,
+// which no number plus one equals.
 struct TabelasCelula {
     std::array<qint8, 65536> numero{};
     std::array<qint8, 65536> doisDigitos{};
@@ -37,9 +37,9 @@ struct TabelasCelula {
     {
         for (int i = 0; i < 65536; ++i) {
             const char a = char(i & 255), d = char(i >> 8);
-            numero[size_t(i)] = qint8(NumeroCelulaLento(a, d));
+            numero[size_t(i)] = qint8(NumeroCelula(a, d));
             const bool digitos = a >= '0' && a <= '9' && d >= '0' && d <= '9';
-            doisDigitos[size_t(i)] = qint8(digitos ? (a - '0') * 10 + (d - '0') : -1);
+            doisDigitos[size_t(i)] = qint8(digitos ? (a - '0') * 10 + (d - '0') : -100);
         }
     }
 };

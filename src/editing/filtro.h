@@ -7,10 +7,17 @@
 // columns, 6 too many even numbers, 7 too many odd ones, 8 being a copy of
 // another bet. A bet leaves the bank at the first ticked test it fails.
 //
+// A cell counts, in tests 1 to 7, as Val of its two characters rounded to the
+// nearest whole number (halves to even): "07" is 7, and so are " 7", "7 " and
+// "7a"; "a7" and "  " are 0, "-3" is -3. A run needs the next cell to be that
+// number plus one written with two digits. Cells that are not two digits come
+// only from bet files written elsewhere.
+//
 // The card the line and column tests refer to has ten columns: number n lies
-// on line (n - 1) div 10 and in column (n - 1) mod 10; 00 counts as 100
-// (line 9, column 9, Lotomania's last cell). A number whose line lies outside
-// the game's card counts on no line and no column.
+// on line (n - 1) div 10 and in column (n - 1) mod 10; 0 (00, or any cell
+// read as 0) counts as 100 (line 9, column 9, Lotomania's last cell). A number
+// whose line lies outside the game's card (a negative one too) counts on no
+// line and no column.
 //
 // Copies: a bet is removed when a later bet of the bank holds exactly the
 // same numbers in the same order; of each set of equal bets only the last one

@@ -36,10 +36,12 @@ void Varimbo::MudaLoteria(const QString &nome)
     // Step 1: the game parameters and the card, whatever the name's letter case.
     const QString U = nome.toUpper();
     qint16 menor = 0, maior = 0;
+    bool fechamentoUsavel = true;
     if (const Jogo *j = JogoPorNome(U)) {
         menor = j->menorDezena;
         maior = j->maiorDezena;
         estado_.DezenasSorteio = j->dezenasSorteio;
+        fechamentoUsavel = j->fechamentoUsavel;
     }
     estado_.NomeJogo = U;
     estado_.MenorDezena = menor;
@@ -50,9 +52,13 @@ void Varimbo::MudaLoteria(const QString &nome)
         Num[size_t(i)]->setText(cartela_.Legenda(i));
     TxtEscolhidos->setText(u"00"_s);
     TxtLoteria->setText(nome);
-    CmbFecha->setEnabled(true);
-    CmbGarantia->setEnabled(true);
-    BtnFechar->setEnabled(true);
+    // The closing and guarantee controls follow the game, whatever the name's
+    // letter case: after a Lotomania bet file they are disabled, as the game
+    // menu leaves them, since the complete closing cannot serve its 100
+    // numbers. Their texts stay.
+    CmbFecha->setEnabled(fechamentoUsavel);
+    CmbGarantia->setEnabled(fechamentoUsavel);
+    BtnFechar->setEnabled(fechamentoUsavel);
 
     // Step 2: the game's defaults, only for the exact menu names.
     if (const Jogo *j = JogoPorNomeMenu(nome)) {
@@ -62,13 +68,10 @@ void Varimbo::MudaLoteria(const QString &nome)
         SpbDezAp->DefineValor(j->tamanhoAposta);
         SpbDezAp2->DefineValor(j->tamanhoAposta);
         TxtValAp->setText(j->valorAposta);
+        // Lotomania keeps the two tier texts (its controls are disabled above).
         if (j->fechamentoUsavel) {
             DefineTextoCombo(CmbFecha, j->faixaFecha);
             DefineTextoCombo(CmbGarantia, j->faixaGarantia);
-        } else {
-            CmbFecha->setEnabled(false);
-            CmbGarantia->setEnabled(false);
-            BtnFechar->setEnabled(false);
         }
     }
 

@@ -1,4 +1,8 @@
+#include "dialogo_modal.h"
 #include "documento_banco.h"
+#include "estado.h"
+#include "paginas_ajuda.h"
+#include "rel_banco.h"
 #include "rtf.h"
 #include "topicos.h"
 #include "pasta_programa.h"
@@ -6,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +28,42 @@ QByteArray LeArquivo(const QString &caminho)
 
 // The tutorial shipped beside the program in the build tree.
 QString TutorialNoBin() { return QDir(QStringLiteral(VARIMBO_BIN)).filePath(u"Varimbo.doc"_s); }
+
+// The tutorial's text as the program's RTF reader sees it.
+QString TextoTutorial()
+{
+    DocumentoBanco documento;
+    LeRtf(LeArquivo(TutorialNoBin()), documento);
+    return documento.Texto();
+}
+
+// The text of section `titulo` ("17. Ajuda"), up to the next section's title.
+QString Secao(const QString &texto, const QString &titulo)
+{
+    const qsizetype inicio = texto.indexOf(u"\r\n"_s + titulo + u"\r\n"_s);
+    if (inicio < 0)
+        return {};
+    const QRegularExpression proxima(u"\r\n\\d+\\. [^\r\n]*\r\n"_s);
+    const QRegularExpressionMatch m = proxima.match(texto, inicio + titulo.size() + 2);
+    return texto.mid(inicio, m.hasMatch() ? m.capturedStart() - inicio : -1);
+}
+
+// A count of pages written out, as the tutorial writes it.
+QString PorExtenso(int n)
+{
+    static const char16_t *const nomes[] = {u"nenhuma", u"uma", u"duas", u"três", u"quatro", u"cinco",
+                                            u"seis",    u"sete", u"oito", u"nove", u"dez"};
+    return n >= 0 && n <= 10 ? QString::fromUtf16(nomes[n]) : QString::number(n);
+}
+
+// 250000 as "250 000".
+QString ComBrancos(qint64 n)
+{
+    QString s = QString::number(n);
+    for (qsizetype i = s.size() - 3; i > 0; i -= 3)
+        s.insert(i, u' ');
+    return s;
+}
 
 }  // namespace
 
@@ -119,4 +161,54 @@ TEST(Tutorial, LidoPeloLeitorRtfDoPrograma)
     };
     for (const char16_t *l : legendas)
         EXPECT_TRUE(texto.contains(QString::fromUtf16(l))) << QString::fromUtf16(l).toStdString();
+}
+
+TEST(Tutorial, DizQuantasPaginasDeAjudaOIndiceLista)
+{
+    // The pages the topic index opens, topic by topic (topic 0 is the tutorial).
+    Estado estado;
+    Topicos topicos(estado);
+    std::set<int> abertas;
+    for (int i = 1; i < int(topicos.LblHelp.size()); ++i) {
+        estado.IndiceAjuda = -1;
+        DialogoModal pagina(u"Help"_s, [](QDialog *d) { d->close(); });
+        topicos.LblHelp_Click(i);
+        ASSERT_TRUE(pagina.Executado()) << i;
+        abertas.insert(estado.IndiceAjuda);
+    }
+    // Not every page has a topic: the tutorial must say which it leaves out.
+    ASSERT_LT(int(abertas.size()), QuantPaginasAjuda);
+
+    const QString ajuda = Secao(TextoTutorial(), u"17. Ajuda"_s);
+    ASSERT_FALSE(ajuda.isEmpty());
+    EXPECT_TRUE(ajuda.contains(u"\"Tópicos da ajuda\" lista este tutorial e "_s + PorExtenso(int(abertas.size())) + u" das "_s
+                               + PorExtenso(QuantPaginasAjuda) + u" páginas de ajuda"_s))
+        << ajuda.toStdString();
+    // Each page the index leaves out is named, with the way to it.
+    for (int p = 0; p < QuantPaginasAjuda; ++p) {
+        if (!abertas.count(p)) {
+            EXPECT_TRUE(ajuda.contains(u"a página \""_s + PaginasAjuda(p).Titulo + u"\" só se abre pelo ponto de interrogação"_s))
+                << PaginasAjuda(p).Titulo.toStdString();
+        }
+    }
+}
+
+TEST(Tutorial, DizAteOndeAListagemPodeSerAlterada)
+{
+    const QString listagem = Secao(TextoTutorial(), u"16. Listagem e impressão"_s);
+    ASSERT_FALSE(listagem.isEmpty());
+    EXPECT_TRUE(listagem.contains(u"numa listagem de até "_s + ComBrancos(RelBanco::LimiteLinhasEditaveis)
+                                  + u" linhas de apostas você pode corrigir"_s))
+        << listagem.toStdString();
+    EXPECT_TRUE(listagem.contains(u"somente para leitura, com o aviso \""_s + RelBanco::TextoSomenteLeitura() + u"\""_s));
+}
+
+TEST(Tutorial, SemTabelaDeSuperReducaoOBancoFicaVazio)
+{
+    // The reduced combination clears the bank before it looks for a table.
+    const QString reducao = Secao(TextoTutorial(), u"6. Combinações reduzidas"_s);
+    ASSERT_FALSE(reducao.isEmpty());
+    EXPECT_TRUE(reducao.contains(u"\"Não há super-reduções para os parâmetros informados!\" e o banco fica vazio"_s))
+        << reducao.toStdString();
+    EXPECT_FALSE(reducao.contains(u"fica como estava"_s));
 }

@@ -223,6 +223,55 @@ TEST_F(ArquivoPrincipal, LotomaniaCom00E05VoltaNosRotulosCertos)
     EXPECT_EQ(outra.Texto(), u"00001)   00 05 \r\n"_s);
 }
 
+TEST_F(ArquivoPrincipal, ArquivoDaLotomaniaDeixaOFechamentoComoATrocaDeJogo)
+{
+    // Two files made in another run: Lotomania with the guarantee "Terno",
+    // then Quina.
+    const QString lotomania = Caminho(u"lotomania.Apo"_s), quina = Caminho(u"quina.Apo"_s);
+    {
+        OutraJanela outra;
+        Varimbo &j = *outra.janela;
+        EscolheNoCombo(j.CmbGarantia, u"Terno"_s);
+        auto salvaUmaAposta = [&](const QString &caminho) {
+            for (int i : {0, 5, 9})
+                QTest::mouseClick(j.Num[size_t(i)], Qt::LeftButton);
+            QTest::mouseClick(j.BtnSeta, Qt::LeftButton);
+            RoteiroArquivos arquivos;
+            arquivos.Escolhe(caminho);
+            j.MenuSalvar->trigger();
+        };
+        j.MenuLotomania->trigger();
+        salvaUmaAposta(lotomania);
+        j.MenuQuina->trigger();
+        salvaUmaAposta(quina);
+        outra.estado.BancoAlterado = false;
+    }
+    // What the game menu leaves on Lotomania.
+    OutraJanela pelaTroca;
+    pelaTroca.janela->MenuLotomania->trigger();
+    ASSERT_FALSE(pelaTroca.janela->BtnFechar->isEnabled());
+
+    ASSERT_EQ(janela->CmbFecha->currentText(), u"Quina"_s);
+    Abre(*janela, lotomania);
+    ASSERT_EQ(estado.NomeJogo, u"LOTOMANIA"_s);
+    EXPECT_EQ(janela->CmbFecha->isEnabled(), pelaTroca.janela->CmbFecha->isEnabled());
+    EXPECT_EQ(janela->CmbGarantia->isEnabled(), pelaTroca.janela->CmbGarantia->isEnabled());
+    EXPECT_EQ(janela->BtnFechar->isEnabled(), pelaTroca.janela->BtnFechar->isEnabled());
+    EXPECT_FALSE(janela->BtnFechar->isEnabled());
+    // Only the enabled state: the file's tiers and the closing tier stay.
+    EXPECT_EQ(janela->CmbGarantia->currentText(), u"Terno"_s);
+    EXPECT_EQ(janela->CmbAcertar->currentText(), u"3"_s);
+    EXPECT_EQ(janela->CmbFecha->currentText(), u"Quina"_s);
+
+    // Another game's file makes them usable again, as its menu item does.
+    estado.BancoAlterado = false;
+    Abre(*janela, quina);
+    ASSERT_EQ(estado.NomeJogo, u"QUINA"_s);
+    EXPECT_TRUE(janela->CmbFecha->isEnabled());
+    EXPECT_TRUE(janela->CmbGarantia->isEnabled());
+    EXPECT_TRUE(janela->BtnFechar->isEnabled());
+}
+
 TEST_F(ArquivoPrincipal, BancoDe5005ApostasVaiEVoltaInteiro)
 {
     // The full combination of 01 to 15 six at a time.

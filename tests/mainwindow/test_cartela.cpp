@@ -134,10 +134,19 @@ TEST_F(JanelaPrincipal, NomeEmMaiusculasSoTrocaACartelaEOsParametros)
     EXPECT_DOUBLE_EQ(estado.ValorAposta, 3.0);
     EXPECT_EQ(janela->CmbGarantia->currentText(), u"Quadra"_s);
 
-    // Upper-case LOTOMANIA keeps the closing usable.
+    // Upper-case LOTOMANIA disables the closing as the menu does, the tier
+    // texts staying; upper-case QUINA makes it usable again.
     janela->MudaLoteria(u"LOTOMANIA"_s);
-    EXPECT_TRUE(janela->BtnFechar->isEnabled());
+    EXPECT_FALSE(janela->CmbFecha->isEnabled());
+    EXPECT_FALSE(janela->CmbGarantia->isEnabled());
+    EXPECT_FALSE(janela->BtnFechar->isEnabled());
+    EXPECT_EQ(janela->CmbFecha->currentText(), u"Quadra"_s);
+    EXPECT_EQ(janela->CmbGarantia->currentText(), u"Quadra"_s);
     EXPECT_EQ(Legendas(*janela)[99], u"99"_s);
+    janela->MudaLoteria(u"QUINA"_s);
+    EXPECT_TRUE(janela->CmbFecha->isEnabled());
+    EXPECT_TRUE(janela->CmbGarantia->isEnabled());
+    EXPECT_TRUE(janela->BtnFechar->isEnabled());
 }
 
 TEST_F(JanelaPrincipal, NomeDesconhecidoDeixaSo00NaCartela)
