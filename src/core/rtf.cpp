@@ -4,7 +4,6 @@
 #include "documento_banco.h"
 #include "pagina_codigo.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -14,40 +13,12 @@ namespace {
 
 // ---------------------------------------------------------------- code pages
 
-using TabelaDecodifica = std::array<char16_t, 256>;
-
-TabelaDecodifica TabelaDe(QStringDecoder &decodificador)
-{
-    TabelaDecodifica t{};
-    for (int b = 0; b < 256; ++b) {
-        const char byte = char(b);
-        const QString s = decodificador.decode(QByteArrayView(&byte, 1));
-        decodificador.resetState();
-        t[size_t(b)] = s.size() == 1 ? s[0].unicode() : char16_t(0xFFFD);
-    }
-    return t;
-}
-
-const TabelaDecodifica &Decodifica1252()
-{
-    static const TabelaDecodifica tabela = [] {
-        TabelaDecodifica t{};
-        for (int b = 0; b < 256; ++b) {
-            const char byte = char(b);
-            const QString s = De1252(QByteArrayView(&byte, 1));
-            t[size_t(b)] = s.size() == 1 ? s[0].unicode() : char16_t(b);
-        }
-        return t;
-    }();
-    return tabela;
-}
-
 // Byte of code page 1252 for each UTF-16 unit, 0 when it has none (above 127).
 const std::array<quint8, 65536> &Codifica1252()
 {
     static const std::array<quint8, 65536> tabela = [] {
         std::array<quint8, 65536> t{};
-        const TabelaDecodifica &d = Decodifica1252();
+        const auto &d = TabelaDaPagina(1252)->caracteres;
         for (int b = 128; b < 256; ++b)
             if (d[size_t(b)] != 0xFFFD && t[d[size_t(b)]] == 0)
                 t[d[size_t(b)]] = quint8(b);
@@ -290,13 +261,12 @@ bool DestinoIgnorado(QByteArrayView p)
 }  // namespace
 
 struct LeitorRtf::Estado {
-    explicit Estado(DocumentoBanco &d) : doc(d), tabela(&Decodifica1252()) { texto.reserve(MaiorParagrafoAposta); }
+    explicit Estado(DocumentoBanco &d) : doc(d), tabela(TabelaDaPagina(1252)) { texto.reserve(MaiorParagrafoAposta); }
 
     DocumentoBanco &doc;
 
     // Code page of \'xx and of bytes above 127.
-    const TabelaDecodifica *tabela;
-    TabelaDecodifica tabelaPropria{};
+    const TabelaPagina *tabela;
     int paginaCodigo = 1252;
 
     // Lexer.
@@ -363,19 +333,8 @@ void LeitorRtf::Estado::DefinePaginaCodigo(int pagina)
     if (pagina == paginaCodigo)
         return;
     paginaCodigo = pagina;
-    if (pagina == 1252 || pagina <= 0) {
-        tabela = &Decodifica1252();
-        return;
-    }
-    QStringDecoder d(("windows-" + QByteArray::number(pagina)).constData());
-    if (!d.isValid())
-        d = QStringDecoder(("CP" + QByteArray::number(pagina)).constData());
-    if (!d.isValid()) {
-        tabela = &Decodifica1252();
-        return;
-    }
-    tabelaPropria = TabelaDe(d);
-    tabela = &tabelaPropria;
+    const TabelaPagina *t = pagina > 0 ? TabelaDaPagina(pagina) : nullptr;
+    tabela = t ? t : TabelaDaPagina(1252);
 }
 
 // ------------------------------------------------ paragraphs
@@ -395,7 +354,7 @@ void LeitorRtf::Estado::Caractere(char16_t c)
 
 void LeitorRtf::Estado::ByteTexto(quint8 b)
 {
-    Caractere((*tabela)[b]);
+    Caractere(tabela->caracteres[b]);
 }
 
 void LeitorRtf::Estado::Quebra()
@@ -799,9 +758,10 @@ void LeitorRtf::Estado::Alimenta(QByteArrayView dados)
             DecideInicio(false);
             continue;
         }
-        // Plain text of the shown destination, read in one go.
+        // Plain text of the shown destination, read in one go when its bytes
+        // are ASCII in the code page.
         if (lexico == Lexico::Texto && atual.destino == Destino::Texto && profundidadeExtra == 0 && pular == 0
-            && !quebraPendente) {
+            && !quebraPendente && tabela->baixaAscii) {
             const char *q = p;
             while (q < fim) {
                 const quint8 b = quint8(*q);

@@ -1,5 +1,6 @@
 #include "banco_apostas.h"
 #include "documento_banco.h"
+#include "pagina_codigo.h"
 #include "rtf.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,21 @@ void PreencheExibicao(DocumentoBanco &doc, qint32 apostas)
     for (qint32 b = 0; b < apostas; ++b)
         doc.AcrescentaLinhaAposta(b, b + 1);
     doc.AcrescentaTexto(u"\r\nGarantia: {quina} \\ 100% — ő\tfim\r\n\r\n"_s, CorAnotacao, false);
+}
+
+// Feeds `rtf` to a reader in pieces cut at random (of 1 to `maior` bytes), as
+// a file is read.
+void LeEmPedacos(QByteArrayView rtf, DocumentoBanco &destino, qsizetype maior)
+{
+    std::mt19937 gerador(7);
+    std::uniform_int_distribution<qsizetype> tamanho(1, maior);
+    LeitorRtf leitor(destino);
+    for (qsizetype p = 0; p < rtf.size();) {
+        const qsizetype n = std::min(tamanho(gerador), rtf.size() - p);
+        leitor.Le(rtf.sliced(p, n));
+        p += n;
+    }
+    leitor.Conclui();
 }
 
 }  // namespace
@@ -111,10 +127,7 @@ TEST(LeRtf, IdaEVoltaDevolveOsMesmosFormatosEAsFaixas)
         DocumentoBanco lido;
         lido.DefineBanco(&banco);
         if (byteAByte) {
-            LeitorRtf leitor(lido);
-            for (char c : rtf)
-                leitor.Le(QByteArrayView(&c, 1));
-            leitor.Conclui();
+            LeEmPedacos(rtf, lido, 1);
         } else {
             LeRtf(rtf, lido);
         }
@@ -257,6 +270,54 @@ TEST(LeRtf, LeRtfDeOutrosProgramas)
                                                                 {1, 2, CorPadrao, false},
                                                                 {3, 1, Rgb(1, 2, 3), false},
                                                                 {4, 1, CorPadrao, false}}));
+}
+
+TEST(LeRtf, TrocasDePaginaDeCodigoUsamTabelasJaFeitas)
+{
+    QByteArray rtf = "{\\rtf1\\ansi ";
+    QString esperado;
+    for (int i = 0; i < 20000; ++i) {
+        rtf += "\\ansicpg1251 \\'e0\\ansicpg1253\\'e1\\ansicpg1251\\ansicpg1253 ";
+        esperado += u"аα"_s;
+    }
+    rtf += "}";
+
+    const int antes = TabelasDePaginaConstruidas();
+    DocumentoBanco inteiro;
+    LeRtf(rtf, inteiro);
+    EXPECT_EQ(inteiro.Texto(), esperado);
+    // At most one table for each code page in use (1252, where the reader
+    // starts, and the two named), whatever the number of switches.
+    EXPECT_LE(TabelasDePaginaConstruidas() - antes, 3);
+
+    const int depois = TabelasDePaginaConstruidas();
+    DocumentoBanco emPedacos;
+    LeEmPedacos(rtf, emPedacos, 40);
+    EsperaIguais(inteiro, emPedacos);
+    EXPECT_EQ(TabelasDePaginaConstruidas(), depois);
+}
+
+TEST(LeRtf, PaginaDeCodigoSemAsciiLeIgualInteiraOuEmPedacos)
+{
+    // EBCDIC (code page 37): none of the letters and signs below is at its
+    // ASCII code, so no run of these bytes may be taken as Latin-1.
+    if (!TabelaDaPagina(37))
+        GTEST_SKIP() << "no converter for code page 37";
+    const QByteArray ebcdic = "\xD6\x93\x45\x6B\x40\x94\xA4\x95\x84\x96\x4B\x4B\x4B\x40\xF1\x4E\xF1\x7E\xF2";
+    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg37 " + ebcdic + "\\par " + ebcdic
+                           + "{\\ansicpg1252 Ol\\'e1, mundo}\\par\\ansicpg1252 Ol\\'e1, 1+1=2}";
+    const QString frase = u"Olá, mundo... 1+1=2"_s;
+    const QString esperado = frase + u"\r\n"_s + frase + u"Olá, mundo\r\nOlá, 1+1=2"_s;
+
+    DocumentoBanco inteiro;
+    LeRtf(rtf, inteiro);
+    EXPECT_EQ(inteiro.Texto(), esperado);
+    for (const qsizetype maior : {1, 2, 5, 64}) {
+        SCOPED_TRACE(maior);
+        DocumentoBanco emPedacos;
+        LeEmPedacos(rtf, emPedacos, maior);
+        EsperaIguais(inteiro, emPedacos);
+    }
 }
 
 TEST(LeRtf, TextoQueNaoERtfEntraComoTextoSimples)

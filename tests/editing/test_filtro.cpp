@@ -226,6 +226,12 @@ struct CasoTeste {
     bool fica;
 };
 
+// Shown by GoogleTest wherever it names the case's parameter.
+void PrintTo(const CasoTeste &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
 class TestesContagem : public ::testing::TestWithParam<CasoTeste> {};
 
 TEST_P(TestesContagem, DecideSeAApostaFica)
@@ -241,6 +247,23 @@ TEST_P(TestesContagem, DecideSeAApostaFica)
     EXPECT_EQ(Filtro(b.Celulas(0), p), c.fica) << c.nome << ": " << c.aposta.toStdString();
     // The plain filter agrees.
     EXPECT_EQ(FiltroSimples(b, p).Filtra().size(), c.fica ? 1 : 0) << c.nome;
+}
+
+// The case's name as a test name: its letters and digits, each run of
+// anything else made one "_".
+std::string NomeDoCaso(const ::testing::TestParamInfo<CasoTeste> &info)
+{
+    std::string r;
+    for (const char *p = info.param.nome; *p; ++p) {
+        const char c = *p;
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+            r += c;
+        else if (!r.empty() && r.back() != '_')
+            r += '_';
+    }
+    while (!r.empty() && r.back() == '_')
+        r.pop_back();
+    return r;
 }
 
 constexpr qint16 Mega = 6, Dupla = 5, Quina = 8, Lotomania = 10, Lotofacil = 0;
@@ -295,7 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTeste{"00 enche a linha 9", Lotomania, {{T::LinVaz, 9}}, u"00"_s, false},
         CasoTeste{"00 enche a linha 9, limite 10", Lotomania, {{T::LinVaz, 10}}, u"00"_s, true},
         CasoTeste{"00 enche a coluna 9", Lotomania, {{T::ColVaz, 9}}, u"00 01"_s, true},
-        CasoTeste{"00 fora da cartela da quina", Quina, {{T::Lin, 1}, {T::Col, 1}}, u"00"_s, true}));
+        CasoTeste{"00 fora da cartela da quina", Quina, {{T::Lin, 1}, {T::Col, 1}}, u"00"_s, true}),
+    NomeDoCaso);
 
 // ---- copies ---------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "combinacoes.h"
 #include "prazo_dialogo.h"
 #include "principal_falso.h"
+#include "quando.h"
 #include "roteiro.h"
 
 #include "barra_progresso.h"
@@ -122,11 +123,14 @@ TEST_F(Dialogos, BotaoIniciarFicaDesabilitadoDuranteOTrabalho)
     double maximo = 0;
     qint64 gravadas = -1;
     // Looked at while the combiner runs (it lets events run on its time budget).
-    QTimer::singleShot(15, &d, [&] {
-        gravadas = estado.VetRes.Gravadas();
-        desabilitado = !d.BtnIniciar->isEnabled();
-        maximo = d.Progresso->MaximoReal();
-    });
+    Quando(
+        &d, [&] { return estado.VetRes.Gravadas() > 0; },
+        [&] {
+            gravadas = estado.VetRes.Gravadas();
+            desabilitado = !d.BtnIniciar->isEnabled();
+            maximo = d.Progresso->MaximoReal();
+        },
+        "a combinação em andamento");
     Executa(d, u"BtnIniciar"_s);
     ASSERT_GE(gravadas, 0);
     EXPECT_LT(gravadas, 5200300);  // seen in the middle of the run

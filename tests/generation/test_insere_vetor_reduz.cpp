@@ -1,15 +1,14 @@
 #include "insere_vetor_reduz.h"
 #include "principal_falso.h"
+#include "quando.h"
 #include "roteiro.h"
 
 #include "combinador.h"
 #include "texto_numero.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -31,14 +30,16 @@ protected:
     }
 
     // Shows the window modally; it works and closes itself. `durante` runs
-    // once the work is under way (the window lets events run meanwhile).
+    // once the greedy pass is under way (the window lets events run meanwhile).
     ResultadoReducao Executa(std::function<void(InsereVetorReduz &)> durante = {},
                              std::optional<qint64> memoria = std::nullopt)
     {
         InsereVetorReduz janela(estado, principal);
         janela.DefineMemoriaDisponivel(memoria);
         if (durante)
-            QTimer::singleShot(20, &janela, [&] { durante(janela); });
+            Quando(
+                &janela, [&] { return janela.LblMensagem->text() == u"Reduzindo combinações..."_s; },
+                [&] { durante(janela); }, "a redução em andamento");
         janela.exec();
         EXPECT_FALSE(janela.isVisible());
         EXPECT_FALSE(estado.ReduzEmAndamento);
@@ -108,13 +109,12 @@ TEST_F(JanelaReducao, CancelarOuFecharParaLogoEDeixaOBancoVazioSobOCabecalho)
         principal.ocultacoes = 0;
         estado.Banco.Limpa();
         Prepara(DeAte(1, 25), 11, 15);  // 4 457 400 subsets
-        QElapsedTimer relogio;
-        qint64 clique = -1;
         bool trabalhava = false;
-        relogio.start();
+        QString contagemNoClique, contagemNoFim;
         const ResultadoReducao r = Executa([&](InsereVetorReduz &j) {
             trabalhava = j.Trabalhando();
-            clique = relogio.elapsed();
+            contagemNoClique = j.LblCont->text();
+            QObject::connect(&j, &QDialog::finished, &j, [&] { contagemNoFim = j.LblCont->text(); });
             if (pelaCaixaDeFechar)
                 j.close();
             else
@@ -123,7 +123,9 @@ TEST_F(JanelaReducao, CancelarOuFecharParaLogoEDeixaOBancoVazioSobOCabecalho)
             EXPECT_TRUE(j.isVisible());
         });
         EXPECT_TRUE(trabalhava);
-        EXPECT_LT(relogio.elapsed() - clique, 1000) << "a parada demorou";
+        // The work stops at its first look at the flag: it counts nothing more.
+        EXPECT_FALSE(contagemNoClique.isEmpty());
+        EXPECT_EQ(contagemNoFim.toStdString(), contagemNoClique.toStdString());
         EXPECT_EQ(r.Resultado, ResultadoTrabalho::Cancelado);
         EXPECT_TRUE(estado.Banco.Vazio());
         EXPECT_EQ(principal.texto, Cabecalho());

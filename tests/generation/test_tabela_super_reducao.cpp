@@ -202,7 +202,12 @@ TEST_P(TabelasDistribuidas, SemFalhasEComGarantiaMaiorNuncaMaior)
             << jogo.arquivo.toStdString() << " n=" << n;
 }
 
-INSTANTIATE_TEST_SUITE_P(QuatroJogos, TabelasDistribuidas, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(QuatroJogos, TabelasDistribuidas, ::testing::Values(0, 1, 2, 3),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             // the file's name without its extension: "Megasena", ...
+                             const QString arquivo = TabelasSuperReducao()[static_cast<std::size_t>(info.param)].arquivo;
+                             return arquivo.section(u'.', 0, 0).toStdString();
+                         });
 
 TEST(TabelaSuperReducao, MegaSenaEDuplaSenaTemOsMesmosBlocos)
 {

@@ -1,4 +1,5 @@
 #include "janela.h"
+#include "quando.h"
 #include "roteiro.h"
 
 #include "caixa_rica.h"
@@ -274,7 +275,10 @@ TEST_F(Reducoes, CancelarNaReducaoDeixaSoOCabecalhoEOProgramaSegue)
     janela->TxtDezAp2->setText(u"15"_s);
     ClicaAoAbrir(u"CombinacoesReduz"_s, u"BtnIniciar"_s);
     AoAbrir(u"InsereVetorReduz"_s, [](QDialog *d) {
-        QTimer::singleShot(100, d, [d] { d->findChild<QPushButton *>(u"BtnCancelar"_s)->click(); });
+        // Cancelled in the middle of the greedy pass.
+        Quando(
+            d, [d] { return d->findChild<QLabel *>(u"LblMensagem"_s)->text() == u"Reduzindo combinações..."_s; },
+            [d] { d->findChild<QPushButton *>(u"BtnCancelar"_s)->click(); }, "a redução em andamento");
     });
     janela->BtnReduz->click();
     EXPECT_TRUE(estado.Banco.Vazio());

@@ -184,10 +184,10 @@ TEST(CaixaRica, SelecionaComOMouse)
     // Held below the box, the selection keeps growing and the view follows.
     QTest::mousePress(v, Qt::LeftButton, {}, j.Ponto(2, 0));
     QTest::mouseMove(v, QPoint(20, v->height() + 20));
-    QTest::qWait(300);
+    const bool rolou = QTest::qWaitFor([&] { return c.PrimeiraLinhaVisivel() >= 2; }, 30000);
     QTest::mouseRelease(v, Qt::LeftButton, {}, QPoint(20, v->height() + 20));
+    ASSERT_TRUE(rolou) << "a vista não acompanhou a seleção";
     const qint64 topo = c.PrimeiraLinhaVisivel();
-    EXPECT_GT(topo, 0);
     EXPECT_EQ(c.SelStart(), d.InicioLinha(2));
     EXPECT_GE(d.LinhaDaPosicao(c.SelStart() + c.SelLength()), topo + c.LinhasVisiveis() - 1);
 }
