@@ -3,6 +3,7 @@
 
 #include "filtro.h"
 
+#include "nome_caso.h"
 #include "texto_numero.h"
 
 #include <QStringList>
@@ -249,23 +250,6 @@ TEST_P(TestesContagem, DecideSeAApostaFica)
     EXPECT_EQ(FiltroSimples(b, p).Filtra().size(), c.fica ? 1 : 0) << c.nome;
 }
 
-// The case's name as a test name: its letters and digits, each run of
-// anything else made one "_".
-std::string NomeDoCaso(const ::testing::TestParamInfo<CasoTeste> &info)
-{
-    std::string r;
-    for (const char *p = info.param.nome; *p; ++p) {
-        const char c = *p;
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
-            r += c;
-        else if (!r.empty() && r.back() != '_')
-            r += '_';
-    }
-    while (!r.empty() && r.back() == '_')
-        r.pop_back();
-    return r;
-}
-
 constexpr qint16 Mega = 6, Dupla = 5, Quina = 8, Lotomania = 10, Lotofacil = 0;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -319,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTeste{"00 enche a linha 9, limite 10", Lotomania, {{T::LinVaz, 10}}, u"00"_s, true},
         CasoTeste{"00 enche a coluna 9", Lotomania, {{T::ColVaz, 9}}, u"00 01"_s, true},
         CasoTeste{"00 fora da cartela da quina", Quina, {{T::Lin, 1}, {T::Col, 1}}, u"00"_s, true}),
-    NomeDoCaso);
+    NomeDoCaso<CasoTeste>);
 
 // ---- copies ---------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 // cell with Val, the copies compare the cells' text.
 
 #include "filtro.h"
+#include "nome_caso.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -94,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCelulas{"a5 vale 0, par", Mega, T::Par, 1, {u"a5"_s}, false},
         CasoCelulas{"vazia vale 0, par", Mega, T::Par, 1, {u""_s}, false},
         CasoCelulas{"-3 e impar", Mega, T::Impar, 1, {u"-3"_s}, false},
-        CasoCelulas{"8z e par", Mega, T::Impar, 1, {u"8z"_s}, true}));
+        CasoCelulas{"8z e par", Mega, T::Impar, 1, {u"8z"_s}, true}),
+    NomeDoCaso<CasoCelulas>);
 
 TEST(CelulasEstranhasNoBanco, FiltraPeloValEComparaCopiasPeloTexto)
 {
