@@ -4,10 +4,10 @@
 // the size of the whole listing, edit or copy its text, and print it. Modal;
 // changes nothing outside itself.
 //
-// A listing of up to LimiteLinhasEditaveis rows of bets is one editable text.
-// A larger one (millions of bets would be gigabytes of text) is shown
-// read-only through the virtualised view, its rows rendered from the bank as
-// they come into sight; selecting, copying and printing still work, and a
+// The listing is a document whose rows are rendered from the bank as they
+// come into sight. Up to LimiteLinhasEditaveis rows of bets it is shown in an
+// editable box that keeps the player's edits over those rows. A larger one
+// is shown read-only; selecting, copying and printing still work, and a
 // line of the window says so.
 
 #include "documento_banco.h"
@@ -16,10 +16,10 @@
 
 #include <QDialog>
 
+class CaixaEditavel;
 class CaixaRica;
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 class RelBanco : public QDialog {
@@ -42,7 +42,7 @@ public:
     bool SomenteLeitura() const { return caixaVirtual_ != nullptr; }
     // The text of RTFRel as it stands (CR LF between lines), edits included.
     QString TextoListagem() const;
-    // The listing box: a QPlainTextEdit, or a CaixaRica when read-only.
+    // The listing box: a CaixaEditavel, or a CaixaRica when read-only.
     QWidget *RTFRel() const;
 
     QLabel *Label1 = nullptr;
@@ -67,9 +67,9 @@ private:
     void Posiciona();
 
     Estado &estado_;
-    QPlainTextEdit *caixaTexto_ = nullptr;
+    CaixaEditavel *caixaTexto_ = nullptr;
     CaixaRica *caixaVirtual_ = nullptr;
-    BancoApostas banco_;  // the bank the read-only listing is rendered from
+    BancoApostas banco_;  // the bank the listing is rendered from, as it was when built
     DocumentoBanco documento_;
     bool listagemFeita_ = false;
 };
