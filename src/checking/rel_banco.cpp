@@ -24,6 +24,11 @@ QString RelBanco::TextoSomenteLeitura()
     return u"Listagem muito grande para ser alterada: os dados poderão ser selecionados, copiados e impressos."_s;
 }
 
+QString RelBanco::TextoObsSomenteLeitura()
+{
+    return u"Obs.: os dados do relatório poderão ser copiados, mas não alterados."_s;
+}
+
 QStringList FontesDaListagem()
 {
     QStringList fontes = QFontDatabase::families();
@@ -188,6 +193,7 @@ void RelBanco::MontaListagem()
     delete caixaTexto_;
     caixaTexto_ = nullptr;
     LblSomenteLeitura->show();
+    Label2->setText(TextoObsSomenteLeitura());
     Posiciona();
 }
 

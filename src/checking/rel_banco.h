@@ -7,8 +7,8 @@
 // The listing is a document whose rows are rendered from the bank as they
 // come into sight. Up to LimiteLinhasEditaveis rows of bets it is shown in an
 // editable box that keeps the player's edits over those rows. A larger one
-// is shown read-only; selecting, copying and printing still work, and a
-// line of the window says so.
+// is shown read-only; selecting, copying and printing still work, and the
+// window's captions say so.
 
 #include "documento_banco.h"
 #include "estado.h"
@@ -54,8 +54,9 @@ public:
     QPushButton *BtnCancelar = nullptr;
     QLabel *Image1 = nullptr;
 
-    // The texts of the line shown for a read-only listing.
+    // The texts of the line shown for a read-only listing, and of Label2 then.
     static QString TextoSomenteLeitura();
+    static QString TextoObsSomenteLeitura();
 
 protected:
     bool event(QEvent *e) override;

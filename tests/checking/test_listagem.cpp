@@ -356,6 +356,9 @@ TEST_F(JanelaListagem, AcimaDoLimiteSomenteLeituraPelaVistaVirtual)
     auto *aviso = janela->findChild<QLabel *>(u"LblSomenteLeitura"_s);
     EXPECT_TRUE(aviso->isVisible());
     EXPECT_EQ(aviso->text(), RelBanco::TextoSomenteLeitura());
+    // The note above the listing no longer says it can be changed.
+    EXPECT_EQ(janela->findChild<QLabel *>(u"Label2"_s)->text(),
+              u"Obs.: os dados do relatório poderão ser copiados, mas não alterados."_s);
     const DocumentoBanco *doc = caixa->Documento();
     ASSERT_NE(doc, nullptr);
     const QString mostrada = janela->TextoListagem();
