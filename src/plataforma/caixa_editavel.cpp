@@ -18,27 +18,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-constexpr int MargemX = 4;  // left of the text, in pixels
-constexpr int MargemY = 2;  // above the first line
-
-// Kind of character for word moves: blank, word, other.
-int Tipo(QChar c)
+CaixaEditavel::CaixaEditavel(QWidget *parent) : VistaLinhas(parent)
 {
-    if (c.isSpace())
-        return 0;
-    return c.isLetterOrNumber() || c == u'_' ? 1 : 2;
-}
-
-}  // namespace
-
-CaixaEditavel::CaixaEditavel(QWidget *parent) : QAbstractScrollArea(parent)
-{
-    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
-    viewport()->setCursor(Qt::IBeamCursor);
-    viewport()->setAutoFillBackground(false);
     RecalculaFonte();
 }
 
@@ -91,109 +73,19 @@ CaixaEditavel::LinhaDisposta CaixaEditavel::Dispoe(qint64 linha) const
     return d;
 }
 
-qreal CaixaEditavel::XDoCursor(PosicaoTexto p) const
-{
-    const LinhaDisposta d = Dispoe(p.linha);
-    return d.x[size_t(std::clamp<qint64>(p.coluna, 0, qint64(d.x.size()) - 1))];
-}
-
-qint64 CaixaEditavel::ColunaNoX(qint64 linha, qreal x) const
-{
-    const LinhaDisposta d = Dispoe(linha);
-    const qint64 n = qint64(d.x.size()) - 1;
-    for (qint64 i = 0; i < n; ++i)
-        if (x < (d.x[size_t(i)] + d.x[size_t(i) + 1]) / 2)
-            return i;
-    return n;
-}
-
-PosicaoTexto CaixaEditavel::PosicaoNoPonto(const QPoint &ponto) const
-{
-    const qint64 desloc = qint64(std::floor(qreal(ponto.y() - MargemY) / alturaLinha_));
-    const qint64 linha = std::clamp<qint64>(PrimeiraLinhaVisivel() + desloc, 0, texto_.QuantLinhas() - 1);
-    return {linha, ColunaNoX(linha, ponto.x() - MargemX + horizontalScrollBar()->value())};
-}
-
-// ---------------------------------------------------------------- scrolling
-
-qint64 CaixaEditavel::PrimeiraLinhaVisivel() const
-{
-    return verticalScrollBar()->value();
-}
-
-int CaixaEditavel::LinhasVisiveis() const
-{
-    return std::max(1, (viewport()->height() - MargemY) / alturaLinha_);
-}
-
-void CaixaEditavel::RolaParaLinha(qint64 linha)
-{
-    AtualizaBarras();
-    QScrollBar *v = verticalScrollBar();
-    v->setValue(int(std::clamp<qint64>(linha, 0, v->maximum())));
-}
-
-void CaixaEditavel::AtualizaBarras()
-{
-    const int visiveis = LinhasVisiveis();
-    QScrollBar *v = verticalScrollBar();
-    v->setRange(0, int(std::clamp<qint64>(texto_.QuantLinhas() - visiveis, 0, INT_MAX)));
-    v->setPageStep(visiveis);
-    v->setSingleStep(1);
-    QScrollBar *h = horizontalScrollBar();
-    const int largura = viewport()->width();
-    const qint64 conteudo = qint64(std::ceil(larguraMaxima_)) + 2 * MargemX + 1;
-    h->setRange(0, int(std::clamp<qint64>(conteudo - largura, 0, INT_MAX)));
-    h->setPageStep(std::max(1, largura));
-    h->setSingleStep(std::max(1, alturaLinha_));
-}
-
-void CaixaEditavel::GaranteCursorVisivel()
-{
-    AtualizaBarras();
-    const qint64 topo = PrimeiraLinhaVisivel();
-    const int visiveis = LinhasVisiveis();
-    if (cursor_.linha < topo)
-        RolaParaLinha(cursor_.linha);
-    else if (cursor_.linha >= topo + visiveis)
-        RolaParaLinha(cursor_.linha - visiveis + 1);
-    const qreal x = XDoCursor(cursor_);
-    AtualizaBarras();
-    QScrollBar *h = horizontalScrollBar();
-    const int largura = std::max(1, viewport()->width() - 2 * MargemX);
-    if (x < h->value())
-        h->setValue(std::max(0, int(x) - largura / 4));
-    else if (x > h->value() + largura - 1)
-        h->setValue(int(x) - largura + largura / 4);
-}
-
-void CaixaEditavel::scrollContentsBy(int, int)
-{
-    viewport()->update();
-}
-
 // ---------------------------------------------------------------- caret, selection, edits
-
-void CaixaEditavel::Move(PosicaoTexto p, bool estende)
-{
-    cursor_ = texto_.Ajusta(p);
-    if (!estende)
-        ancora_ = cursor_;
-    ReiniciaPiscar();
-    viewport()->update();
-}
 
 void CaixaEditavel::DefineCursor(PosicaoTexto p, bool estende)
 {
     xPreferido_ = -1;
-    Move(p, estende);
+    MoveCursor(p, estende);
     GaranteCursorVisivel();
 }
 
 void CaixaEditavel::SelecionaTudo()
 {
     ancora_ = {};
-    Move(texto_.Fim(), true);
+    MoveCursor(Fim(), true);
 }
 
 void CaixaEditavel::Copia() const
@@ -222,62 +114,17 @@ void CaixaEditavel::Insere(QStringView texto)
     if (texto.isEmpty() && !TemSelecao())
         return;
     cursor_ = ancora_ = texto_.Substitui(ancora_, cursor_, texto);
-    AoEditar();
-}
-
-void CaixaEditavel::Apaga(PosicaoTexto de, PosicaoTexto ate)
-{
-    if (de == ate)
-        return;
-    cursor_ = ancora_ = texto_.Substitui(de, ate, QStringView());
-    AoEditar();
-}
-
-void CaixaEditavel::AoEditar()
-{
     xPreferido_ = -1;
     ReiniciaPiscar();
     GaranteCursorVisivel();
     viewport()->update();
 }
 
-PosicaoTexto CaixaEditavel::ProximaPalavra(PosicaoTexto p) const
+void CaixaEditavel::Apaga(PosicaoTexto de, PosicaoTexto ate)
 {
-    const QString t = texto_.Linha(p.linha);
-    const qint64 n = t.size();
-    if (p.coluna >= n)
-        return p.linha + 1 < texto_.QuantLinhas() ? PosicaoTexto{p.linha + 1, 0} : p;
-    qint64 i = p.coluna;
-    const int k = Tipo(t[i]);
-    while (k != 0 && i < n && Tipo(t[i]) == k)
-        ++i;
-    while (i < n && Tipo(t[i]) == 0)
-        ++i;
-    return {p.linha, i};
-}
-
-PosicaoTexto CaixaEditavel::PalavraAnterior(PosicaoTexto p) const
-{
-    if (p.coluna == 0)
-        return p.linha > 0 ? PosicaoTexto{p.linha - 1, texto_.TamanhoLinha(p.linha - 1)} : p;
-    const QString t = texto_.Linha(p.linha);
-    qint64 i = std::min<qint64>(p.coluna, t.size());
-    while (i > 0 && Tipo(t[i - 1]) == 0)
-        --i;
-    const int k = i > 0 ? Tipo(t[i - 1]) : 0;
-    while (i > 0 && Tipo(t[i - 1]) == k && k != 0)
-        --i;
-    return {p.linha, i};
-}
-
-void CaixaEditavel::ReiniciaPiscar()
-{
-    cursorAceso_ = true;
-    const int periodo = QGuiApplication::styleHints()->cursorFlashTime() / 2;
-    if (hasFocus() && periodo > 0)
-        piscar_.start(periodo, this);
-    else
-        piscar_.stop();
+    ancora_ = de;
+    cursor_ = ate;
+    Insere(QStringView());
 }
 
 // ---------------------------------------------------------------- painting
@@ -292,10 +139,10 @@ void CaixaEditavel::paintEvent(QPaintEvent *)
     const QColor corSelecao = palette().color(grupo, QPalette::Highlight);
     const QColor corTextoSelecao = palette().color(grupo, QPalette::HighlightedText);
     const PosicaoTexto ini = std::min(ancora_, cursor_), fim = std::max(ancora_, cursor_);
-    const qreal x0 = MargemX - horizontalScrollBar()->value();
+    const qreal x0 = Margem - horizontalScrollBar()->value();
     const qreal larguraAntes = larguraMaxima_;
 
-    int y = MargemY;
+    int y = MargemTopo;
     for (qint64 l = PrimeiraLinhaVisivel(); l < texto_.QuantLinhas() && y < area.height(); ++l, y += alturaLinha_) {
         const LinhaDisposta d = Dispoe(l);
         const qint64 n = d.texto.size();
@@ -332,12 +179,6 @@ void CaixaEditavel::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------- events
 
-void CaixaEditavel::resizeEvent(QResizeEvent *evento)
-{
-    QAbstractScrollArea::resizeEvent(evento);
-    AtualizaBarras();
-}
-
 void CaixaEditavel::changeEvent(QEvent *evento)
 {
     QAbstractScrollArea::changeEvent(evento);
@@ -359,91 +200,42 @@ void CaixaEditavel::keyPressEvent(QKeyEvent *evento)
         return Cola();
     if (evento->matches(QKeySequence::SelectAll))
         return SelecionaTudo();
+    if (Navega(evento))
+        return;
 
-    const bool estende = evento->modifiers() & Qt::ShiftModifier;
     const bool ctrl = evento->modifiers() & Qt::ControlModifier;
-    const qint64 ultima = texto_.QuantLinhas() - 1;
-    const PosicaoTexto ini = std::min(ancora_, cursor_), fim = std::max(ancora_, cursor_);
-    PosicaoTexto c = cursor_;
-    bool mantemX = false;
+    const PosicaoTexto c = cursor_;
     switch (evento->key()) {
     case Qt::Key_Backspace:
         if (TemSelecao())
-            return Apaga(ini, fim);
+            return Apaga(ancora_, cursor_);
         if (ctrl)
             return Apaga(PalavraAnterior(c), c);
-        return Apaga(c.coluna > 0 ? PosicaoTexto{c.linha, c.coluna - 1}
-                                  : c.linha > 0 ? PosicaoTexto{c.linha - 1, texto_.TamanhoLinha(c.linha - 1)} : c,
+        return Apaga(c.coluna > 0    ? PosicaoTexto{c.linha, c.coluna - 1}
+                     : c.linha > 0 ? PosicaoTexto{c.linha - 1, texto_.TamanhoLinha(c.linha - 1)}
+                                   : c,
                      c);
     case Qt::Key_Delete:
         if (TemSelecao())
-            return Apaga(ini, fim);
+            return Apaga(ancora_, cursor_);
         if (ctrl)
             return Apaga(c, ProximaPalavra(c));
         return Apaga(c, c.coluna < texto_.TamanhoLinha(c.linha) ? PosicaoTexto{c.linha, c.coluna + 1}
-                        : c.linha < ultima                       ? PosicaoTexto{c.linha + 1, 0}
+                        : c.linha + 1 < texto_.QuantLinhas()     ? PosicaoTexto{c.linha + 1, 0}
                                                                  : c);
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return Insere(u"\n");
     case Qt::Key_Tab:
         return Insere(u"\t");
-    case Qt::Key_Left:
-        if (!estende && TemSelecao())
-            c = ini;
-        else if (ctrl)
-            c = PalavraAnterior(c);
-        else
-            c = c.coluna > 0 ? PosicaoTexto{c.linha, c.coluna - 1}
-                : c.linha > 0 ? PosicaoTexto{c.linha - 1, texto_.TamanhoLinha(c.linha - 1)}
-                              : c;
-        break;
-    case Qt::Key_Right:
-        if (!estende && TemSelecao())
-            c = fim;
-        else if (ctrl)
-            c = ProximaPalavra(c);
-        else
-            c = c.coluna < texto_.TamanhoLinha(c.linha) ? PosicaoTexto{c.linha, c.coluna + 1}
-                : c.linha < ultima                       ? PosicaoTexto{c.linha + 1, 0}
-                                                         : c;
-        break;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown: {
-        if (xPreferido_ < 0)
-            xPreferido_ = XDoCursor(c);
-        const bool pagina = evento->key() == Qt::Key_PageUp || evento->key() == Qt::Key_PageDown;
-        const qint64 passo = (evento->key() == Qt::Key_Up || evento->key() == Qt::Key_PageUp ? -1 : 1)
-                             * (pagina ? LinhasVisiveis() : 1);
-        if (pagina)
-            RolaParaLinha(PrimeiraLinhaVisivel() + passo);
-        c.linha = std::clamp<qint64>(c.linha + passo, 0, ultima);
-        c.coluna = ColunaNoX(c.linha, xPreferido_);
-        mantemX = true;
+    default:
         break;
     }
-    case Qt::Key_Home:
-        c = ctrl ? PosicaoTexto{} : PosicaoTexto{c.linha, 0};
-        break;
-    case Qt::Key_End:
-        c = ctrl ? texto_.Fim() : PosicaoTexto{c.linha, texto_.TamanhoLinha(c.linha)};
-        break;
-    default: {
-        const QString t = evento->text();
-        if (!t.isEmpty() && t.front().isPrint()
-            && !(evento->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
-            return Insere(t);
-        evento->ignore();
-        QAbstractScrollArea::keyPressEvent(evento);
-        return;
-    }
-    }
-    const qreal x = xPreferido_;
-    DefineCursor(c, estende);
-    if (mantemX)
-        xPreferido_ = x;
+    const QString t = evento->text();
+    if (!t.isEmpty() && t.front().isPrint() && !(evento->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        return Insere(t);
+    evento->ignore();
+    QAbstractScrollArea::keyPressEvent(evento);
 }
 
 void CaixaEditavel::inputMethodEvent(QInputMethodEvent *evento)
@@ -460,8 +252,8 @@ QVariant CaixaEditavel::inputMethodQuery(Qt::InputMethodQuery consulta) const
         return true;
     case Qt::ImCursorRectangle: {
         const qint64 l = cursor_.linha - PrimeiraLinhaVisivel();
-        const qreal x = MargemX - horizontalScrollBar()->value() + XDoCursor(cursor_);
-        return QRectF(x, MargemY + qreal(l) * alturaLinha_, 1, alturaLinha_);
+        const qreal x = Margem - horizontalScrollBar()->value() + XDoCursor(cursor_);
+        return QRectF(x, MargemTopo + qreal(l) * alturaLinha_, 1, alturaLinha_);
     }
     case Qt::ImCursorPosition:
         return int(std::min<qint64>(cursor_.coluna, INT_MAX));
@@ -470,60 +262,6 @@ QVariant CaixaEditavel::inputMethodQuery(Qt::InputMethodQuery consulta) const
     default:
         return QAbstractScrollArea::inputMethodQuery(consulta);
     }
-}
-
-void CaixaEditavel::mousePressEvent(QMouseEvent *evento)
-{
-    if (evento->button() != Qt::LeftButton)
-        return QAbstractScrollArea::mousePressEvent(evento);
-    xPreferido_ = -1;
-    Move(PosicaoNoPonto(evento->position().toPoint()), evento->modifiers() & Qt::ShiftModifier);
-    arrastando_ = true;
-    evento->accept();
-}
-
-void CaixaEditavel::mouseMoveEvent(QMouseEvent *evento)
-{
-    if (!arrastando_ || !(evento->buttons() & Qt::LeftButton))
-        return QAbstractScrollArea::mouseMoveEvent(evento);
-    ultimoPontoArraste_ = evento->position().toPoint();
-    Move(PosicaoNoPonto(ultimoPontoArraste_), true);
-    if (viewport()->rect().contains(ultimoPontoArraste_))
-        rolagemArraste_.stop();
-    else if (!rolagemArraste_.isActive())
-        rolagemArraste_.start(50, this);
-    evento->accept();
-}
-
-void CaixaEditavel::mouseReleaseEvent(QMouseEvent *evento)
-{
-    if (evento->button() == Qt::LeftButton) {
-        arrastando_ = false;
-        rolagemArraste_.stop();
-    }
-    QAbstractScrollArea::mouseReleaseEvent(evento);
-}
-
-void CaixaEditavel::mouseDoubleClickEvent(QMouseEvent *evento)
-{
-    if (evento->button() != Qt::LeftButton)
-        return QAbstractScrollArea::mouseDoubleClickEvent(evento);
-    // The word (or run of blanks or signs) under the mouse.
-    const PosicaoTexto p = PosicaoNoPonto(evento->position().toPoint());
-    const QString t = texto_.Linha(p.linha);
-    arrastando_ = false;
-    evento->accept();
-    if (t.isEmpty())
-        return Move(p, false);
-    const qint64 i = std::min<qint64>(p.coluna, t.size() - 1);
-    const int k = Tipo(t[i]);
-    qint64 a = i, b = i + 1;
-    while (a > 0 && Tipo(t[a - 1]) == k)
-        --a;
-    while (b < t.size() && Tipo(t[b]) == k)
-        ++b;
-    ancora_ = {p.linha, a};
-    Move({p.linha, b}, true);
 }
 
 void CaixaEditavel::contextMenuEvent(QContextMenuEvent *evento)
@@ -544,42 +282,3 @@ void CaixaEditavel::contextMenuEvent(QContextMenuEvent *evento)
     menu.exec(evento->globalPos());
 }
 
-void CaixaEditavel::focusInEvent(QFocusEvent *evento)
-{
-    QAbstractScrollArea::focusInEvent(evento);
-    ReiniciaPiscar();
-    viewport()->update();
-}
-
-void CaixaEditavel::focusOutEvent(QFocusEvent *evento)
-{
-    QAbstractScrollArea::focusOutEvent(evento);
-    piscar_.stop();
-    viewport()->update();
-}
-
-void CaixaEditavel::timerEvent(QTimerEvent *evento)
-{
-    if (evento->timerId() == piscar_.timerId()) {
-        cursorAceso_ = !cursorAceso_;
-        viewport()->update();
-        return;
-    }
-    if (evento->timerId() == rolagemArraste_.timerId()) {
-        // The mouse holds the selection beyond the box: keep scrolling toward it.
-        const QRect area = viewport()->rect();
-        const QPoint p = ultimoPontoArraste_;
-        if (p.y() < area.top())
-            RolaParaLinha(PrimeiraLinhaVisivel() - 1);
-        else if (p.y() > area.bottom())
-            RolaParaLinha(PrimeiraLinhaVisivel() + 1);
-        QScrollBar *h = horizontalScrollBar();
-        if (p.x() < area.left())
-            h->setValue(h->value() - h->singleStep());
-        else if (p.x() > area.right())
-            h->setValue(h->value() + h->singleStep());
-        Move(PosicaoNoPonto(p), true);
-        return;
-    }
-    QAbstractScrollArea::timerEvent(evento);
-}

@@ -14,15 +14,14 @@
 // menu).
 
 #include "texto_editavel.h"
+#include "vista_linhas.h"
 
-#include <QAbstractScrollArea>
-#include <QBasicTimer>
 #include <array>
 #include <vector>
 
 class DocumentoBanco;
 
-class CaixaEditavel : public QAbstractScrollArea {
+class CaixaEditavel : public VistaLinhas {
     Q_OBJECT
 public:
     explicit CaixaEditavel(QWidget *parent = nullptr);
@@ -50,31 +49,23 @@ public:
     // Puts `texto` in place of the selection, the caret just after it.
     void Insere(QStringView texto);
 
-    qint64 PrimeiraLinhaVisivel() const;
-    int LinhasVisiveis() const;  // lines wholly in sight, at least 1
-    void RolaParaLinha(qint64 linha);
-    int AlturaLinha() const { return alturaLinha_; }
     // Lines laid out (measured for painting or for the caret) since the box was made.
     qint64 LinhasDispostas() const { return dispostas_; }
 
 protected:
     void paintEvent(QPaintEvent *evento) override;
-    void resizeEvent(QResizeEvent *evento) override;
     void changeEvent(QEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
     void inputMethodEvent(QInputMethodEvent *evento) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery consulta) const override;
-    void mousePressEvent(QMouseEvent *evento) override;
-    void mouseMoveEvent(QMouseEvent *evento) override;
-    void mouseReleaseEvent(QMouseEvent *evento) override;
-    void mouseDoubleClickEvent(QMouseEvent *evento) override;
     void contextMenuEvent(QContextMenuEvent *evento) override;
-    void focusInEvent(QFocusEvent *evento) override;
-    void focusOutEvent(QFocusEvent *evento) override;
-    void timerEvent(QTimerEvent *evento) override;
-    void scrollContentsBy(int dx, int dy) override;
     // Tab puts in a tab instead of moving on to the next control.
     bool focusNextPrevChild(bool) override { return false; }
+
+    qint64 QuantLinhasVista() const override { return texto_.QuantLinhas(); }
+    qint64 TamanhoLinhaVista(qint64 linha) const override { return texto_.TamanhoLinha(linha); }
+    QString TextoLinhaVista(qint64 linha) const override { return texto_.Linha(linha); }
+    std::vector<qreal> XDasColunas(qint64 linha) const override { return Dispoe(linha).x; }
 
 private:
     struct LinhaDisposta {
@@ -84,32 +75,10 @@ private:
 
     void RecalculaFonte();
     LinhaDisposta Dispoe(qint64 linha) const;
-    qreal XDoCursor(PosicaoTexto p) const;
-    qint64 ColunaNoX(qint64 linha, qreal x) const;
-    PosicaoTexto PosicaoNoPonto(const QPoint &ponto) const;
-    void AtualizaBarras();
-    void GaranteCursorVisivel();
-    void Move(PosicaoTexto p, bool estende);
     void Apaga(PosicaoTexto de, PosicaoTexto ate);
-    void AoEditar();
-    PosicaoTexto PalavraAnterior(PosicaoTexto p) const;
-    PosicaoTexto ProximaPalavra(PosicaoTexto p) const;
-    void ReiniciaPiscar();
 
     TextoEditavel texto_;
-    PosicaoTexto ancora_, cursor_;
-    qreal xPreferido_ = -1;
-
     std::array<qreal, 256> avanco_{};
-    int alturaLinha_ = 13;
-    int ascendente_ = 10;
     qreal tabulacao_ = 80;
-    mutable qreal larguraMaxima_ = 0;
     mutable qint64 dispostas_ = 0;
-
-    bool arrastando_ = false;
-    QPoint ultimoPontoArraste_;
-    QBasicTimer rolagemArraste_;
-    QBasicTimer piscar_;
-    bool cursorAceso_ = true;
 };

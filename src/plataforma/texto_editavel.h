@@ -17,21 +17,15 @@
 // break its lines with CR LF, a lone CR or a lone LF; text handed back has
 // CR LF between its lines.
 
+#include "posicao_texto.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <compare>
 #include <memory>
 #include <vector>
 
 class DocumentoBanco;
-
-// A place in the text: a line and a column (characters from the line's start).
-struct PosicaoTexto {
-    qint64 linha = 0;
-    qint64 coluna = 0;
-    auto operator<=>(const PosicaoTexto &) const = default;
-};
 
 class TextoEditavel {
 public:

@@ -77,7 +77,7 @@ public:
     QPoint Ponto(qint64 linha, int x) const
     {
         const qint64 l = linha - caixa->PrimeiraLinhaVisivel();
-        return {x, 2 + int(l) * caixa->AlturaLinha() + caixa->AlturaLinha() / 2};
+        return {x, 1 + int(l) * caixa->AlturaLinha() + caixa->AlturaLinha() / 2};
     }
     QWidget janela;
     CaixaEditavel *caixa;
@@ -309,7 +309,7 @@ TEST(CaixaEditavel, FonteNovaSemMudarOTexto)
     // Clicking still finds the columns in the new font: in a fixed-pitch
     // font column n starts at n character widths.
     const int largura = QFontMetrics(f).horizontalAdvance(u'0');
-    QTest::mouseClick(c.viewport(), Qt::LeftButton, {}, j.Ponto(3, 4 + 7 * largura + largura / 4));
+    QTest::mouseClick(c.viewport(), Qt::LeftButton, {}, j.Ponto(3, 2 + 7 * largura + largura / 4));
     EXPECT_EQ(c.Cursor(), (PosicaoTexto{3, 7}));
 }
 
