@@ -7,8 +7,11 @@
 #include "documento_banco.h"
 #include "texto_editavel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QTimer>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -82,6 +85,30 @@ public:
     QWidget janela;
     CaixaEditavel *caixa;
 };
+
+// Opens the box's context menu and triggers the action `nome`; answers
+// whether it was enabled (an action not found answers false).
+bool AcaoDoMenu(CaixaEditavel &c, const QString &nome)
+{
+    bool habilitada = false;
+    // The menu runs its own loop: answer it from a timer once it is up.
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        vigia.stop();
+        if (auto *acao = menu->findChild<QAction *>(nome)) {
+            habilitada = acao->isEnabled();
+            acao->trigger();
+        }
+        menu->close();
+    });
+    vigia.start(10);
+    QContextMenuEvent evento(QContextMenuEvent::Mouse, QPoint(10, 10), c.viewport()->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(c.viewport(), &evento);
+    return habilitada;
+}
 
 }  // namespace
 
@@ -266,6 +293,27 @@ TEST(CaixaEditavel, RecortaCopiaEColaPelaAreaDeTransferencia)
     QTest::keyClick(&c, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(&c, Qt::Key_Insert, Qt::ControlModifier);
     EXPECT_EQ(area->text(), u"\r\ntrês"_s);
+}
+
+TEST(CaixaEditavel, MenuDeContextoRecortaECola)
+{
+    Base b(9);
+    Janela j(&b.doc);
+    CaixaEditavel &c = *j.caixa;
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(AcaoDoMenu(c, u"AcaoRecortar"_s));  // nothing selected
+    EXPECT_FALSE(AcaoDoMenu(c, u"AcaoColar"_s));     // nothing to paste
+    EXPECT_EQ(c.Texto(), b.doc.Texto());
+    c.DefineCursor({1, 0});
+    c.DefineCursor({1, 8}, true);
+    EXPECT_TRUE(AcaoDoMenu(c, u"AcaoRecortar"_s));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"segunda "_s);
+    EXPECT_EQ(c.Conteudo().Linha(1), u"linha"_s);
+    c.DefineCursor({0, 0});
+    EXPECT_TRUE(AcaoDoMenu(c, u"AcaoColar"_s));
+    EXPECT_EQ(c.Conteudo().Linha(0), u"segunda Cabeçalho"_s);
+    EXPECT_TRUE(AcaoDoMenu(c, u"AcaoSelecionarTudo"_s));
+    EXPECT_EQ(c.TextoSelecionado(), c.Texto());
 }
 
 TEST(CaixaEditavel, MouseColocaOCursorESeleciona)
