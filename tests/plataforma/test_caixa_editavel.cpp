@@ -5,13 +5,11 @@
 #include "banco_apostas.h"
 #include "caixa_editavel.h"
 #include "documento_banco.h"
+#include "menu_contexto.h"
 #include "texto_editavel.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
-#include <QTimer>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -86,27 +84,11 @@ public:
     CaixaEditavel *caixa;
 };
 
-// Opens the box's context menu and triggers the action `nome`; answers
-// whether it was enabled (an action not found answers false).
+// Triggers the action `nome` of the box's context menu; answers whether it was enabled.
 bool AcaoDoMenu(CaixaEditavel &c, const QString &nome)
 {
-    bool habilitada = false;
-    // The menu runs its own loop: answer it from a timer once it is up.
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        vigia.stop();
-        if (auto *acao = menu->findChild<QAction *>(nome)) {
-            habilitada = acao->isEnabled();
-            acao->trigger();
-        }
-        menu->close();
-    });
-    vigia.start(10);
-    QContextMenuEvent evento(QContextMenuEvent::Mouse, QPoint(10, 10), c.viewport()->mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(c.viewport(), &evento);
+    const auto [menu, habilitada] = AcionaMenuDeContexto(c.viewport(), nome);
+    EXPECT_EQ(menu, u"MenuCaixaEditavel"_s);
     return habilitada;
 }
 
