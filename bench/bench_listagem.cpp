@@ -4,6 +4,7 @@
 #include "apoio_bench.h"
 #include "registro_bench.h"
 
+#include "caixa_editavel.h"
 #include "caixa_rica.h"
 #include "estado.h"
 #include "impressao.h"
@@ -19,7 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -78,11 +78,20 @@ std::string AbreListagem(Estado &estado)
     janela->CmbTamanho_Click();
     janela->RTFRel()->repaint();
     const qint64 msFonte = relogio.elapsed();
+    std::string edicao;
+    if (auto *caixa = qobject_cast<CaixaEditavel *>(janela->RTFRel())) {
+        // A line broken in the middle of the listing.
+        relogio.restart();
+        caixa->DefineCursor({caixa->Conteudo().QuantLinhas() / 2, 10});
+        caixa->Insere(u"\n");
+        caixa->repaint();
+        edicao = "; quebra de linha no meio " + std::to_string(relogio.nsecsElapsed() / 1000) + " µs";
+    }
     const std::string modo = janela->SomenteLeitura() ? "somente leitura (vista virtual)" : "editável";
     janela.reset();
     return std::to_string(estado.QuantApostas()) + " apostas, " + modo + "; aberta e mostrada em "
            + std::to_string(ms) + " ms, pico +" + std::to_string(picoKb / 1024) + " MB além do banco; troca de tamanho "
-           + std::to_string(msFonte) + " ms";
+           + std::to_string(msFonte) + " ms" + edicao;
 }
 
 std::string MegaSena1M()
@@ -120,8 +129,8 @@ std::string Imprime(Estado &estado)
     janela.Form_Activate();
     QCoreApplication::processEvents();
     qint64 linhas = 0;
-    if (auto *caixa = qobject_cast<QPlainTextEdit *>(janela.RTFRel()))
-        linhas = caixa->document()->blockCount();
+    if (auto *caixa = qobject_cast<CaixaEditavel *>(janela.RTFRel()))
+        linhas = caixa->Conteudo().QuantLinhas();
     else if (auto *caixa = qobject_cast<CaixaRica *>(janela.RTFRel()))
         linhas = caixa->Documento()->QuantLinhas();
     malloc_trim(0);

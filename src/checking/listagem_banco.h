@@ -5,9 +5,9 @@
 // closing row; and the guaranteed-prize text of the last full combination.
 // Every line ends with CR LF.
 //
-// The listing is built in one pass into text of the exact size, or, for a
-// bank too large to edit as one text, as a document whose rows are rendered
-// from the bank when they are read (DocumentoBanco), with the same text.
+// The listing is built in one pass into text of the exact size, or as a
+// document whose rows are rendered from the bank when they are read
+// (DocumentoBanco), with the same text: the window shows the document.
 
 #include "banco_apostas.h"
 

@@ -1,5 +1,6 @@
 #include "rel_banco.h"
 
+#include "caixa_editavel.h"
 #include "caixa_rica.h"
 #include "figuras_checking.h"
 #include "impressao.h"
@@ -13,17 +14,19 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBlock>
-#include <QTextDocument>
 
 using namespace Qt::StringLiterals;
 
 QString RelBanco::TextoSomenteLeitura()
 {
     return u"Listagem muito grande para ser alterada: os dados poderão ser selecionados, copiados e impressos."_s;
+}
+
+QString RelBanco::TextoObsSomenteLeitura()
+{
+    return u"Obs.: os dados do relatório poderão ser copiados, mas não alterados."_s;
 }
 
 QStringList FontesDaListagem()
@@ -80,13 +83,11 @@ RelBanco::RelBanco(Estado &estado, QWidget *pai) : QDialog(pai), estado_(estado)
     LblSomenteLeitura->setObjectName(u"LblSomenteLeitura"_s);
     LblSomenteLeitura->hide();
 
-    caixaTexto_ = new QPlainTextEdit(this);
+    caixaTexto_ = new CaixaEditavel(this);  // lines never wrap
     caixaTexto_->setObjectName(u"RTFRel"_s);
-    caixaTexto_->setLineWrapMode(QPlainTextEdit::NoWrap);  // lines never wrap
     QFont desenho(u"Arial"_s);
     desenho.setPointSizeF(9.75);
     caixaTexto_->setFont(desenho);
-    caixaTexto_->setUndoRedoEnabled(false);
 
     connect(CmbFonte, &QComboBox::activated, this, &RelBanco::CmbFonte_Click);
     connect(CmbTamanho, &QComboBox::activated, this, &RelBanco::CmbTamanho_Click);
@@ -114,9 +115,11 @@ RelBanco::RelBanco(Estado &estado, QWidget *pai) : QDialog(pai), estado_(estado)
 
 RelBanco::~RelBanco()
 {
-    // The box goes before the document it shows.
+    // The box lets go of the document before the document goes.
     if (caixaVirtual_)
         caixaVirtual_->DefineDocumento(nullptr);
+    if (caixaTexto_)
+        caixaTexto_->DefineBase(nullptr);
 }
 
 QWidget *RelBanco::RTFRel() const
@@ -174,21 +177,14 @@ void RelBanco::MontaListagem()
     dados.dezenasEscolhidas = estado_.DezenasEscolhidas;
     dados.descricao = estado_.DescricaoBanco;
     dados.estatistica = estado_.EstatisticaBanco;
-    const qint32 apostas = estado_.QuantApostas();
-    if (LinhasApostas(apostas, ColunasLinha(dados.nomeJogo)) <= LimiteLinhasEditaveis) {
-        // The text goes into a document of its own before the box takes it,
-        // so the box lays out nothing while it is filled.
-        auto *documento = new QTextDocument(caixaTexto_);
-        documento->setDocumentLayout(new QPlainTextDocumentLayout(documento));
-        documento->setUndoRedoEnabled(false);
-        documento->setDefaultFont(caixaTexto_->font());
-        documento->setPlainText(ListagemBanco(estado_.Banco, dados));
-        caixaTexto_->setDocument(documento);
-        return;
-    }
-    // Too large to edit: rendered from the bank as it is now.
+    // Rendered from the bank as it is now.
     banco_ = estado_.Banco;  // shares the storage
     MontaDocumentoListagem(documento_, banco_, dados);
+    if (LinhasApostas(banco_.QuantApostas(), ColunasLinha(dados.nomeJogo)) <= LimiteLinhasEditaveis) {
+        caixaTexto_->DefineBase(&documento_);
+        return;
+    }
+    // Too large to edit.
     caixaVirtual_ = new CaixaRica(this);
     caixaVirtual_->setObjectName(u"RTFRel"_s);
     caixaVirtual_->setFont(caixaTexto_->font());
@@ -197,18 +193,13 @@ void RelBanco::MontaListagem()
     delete caixaTexto_;
     caixaTexto_ = nullptr;
     LblSomenteLeitura->show();
+    Label2->setText(TextoObsSomenteLeitura());
     Posiciona();
 }
 
 QString RelBanco::TextoListagem() const
 {
-    if (caixaVirtual_)
-        return documento_.Texto();
-    // The box keeps paragraphs: lines go back with CR LF between them.
-    QString t = caixaTexto_->toPlainText();
-    if (estado_.QuantApostas() == 0 && t.isEmpty())
-        return t;
-    return t.replace(u'\n', u"\r\n"_s);
+    return caixaVirtual_ ? documento_.Texto() : caixaTexto_->Texto();
 }
 
 void RelBanco::AplicaFonte(const QFont &fonte)
@@ -242,9 +233,10 @@ void RelBanco::BtnImprimir_Click()
     impressao.DefineFonte(CmbFonte->currentText(), Val(CmbTamanho->currentText()));
     if (caixaVirtual_) {
         impressao.ImprimeDocumento(documento_);
-    } else if (!caixaTexto_->document()->isEmpty()) {
-        for (QTextBlock b = caixaTexto_->document()->firstBlock(); b.isValid(); b = b.next())
-            impressao.ImprimeLinha(b.text());
+    } else if (!caixaTexto_->Conteudo().Vazio()) {
+        const TextoEditavel &texto = caixaTexto_->Conteudo();
+        for (qint64 l = 0; l < texto.QuantLinhas(); ++l)
+            impressao.ImprimeLinha(texto.Linha(l));
     }
     impressao.Termina();
 }

@@ -4,11 +4,11 @@
 // the size of the whole listing, edit or copy its text, and print it. Modal;
 // changes nothing outside itself.
 //
-// A listing of up to LimiteLinhasEditaveis rows of bets is one editable text.
-// A larger one (millions of bets would be gigabytes of text) is shown
-// read-only through the virtualised view, its rows rendered from the bank as
-// they come into sight; selecting, copying and printing still work, and a
-// line of the window says so.
+// The listing is a document whose rows are rendered from the bank as they
+// come into sight. Up to LimiteLinhasEditaveis rows of bets it is shown in an
+// editable box that keeps the player's edits over those rows. A larger one
+// is shown read-only; selecting, copying and printing still work, and the
+// window's captions say so.
 
 #include "documento_banco.h"
 #include "estado.h"
@@ -16,10 +16,10 @@
 
 #include <QDialog>
 
+class CaixaEditavel;
 class CaixaRica;
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 class RelBanco : public QDialog {
@@ -42,7 +42,7 @@ public:
     bool SomenteLeitura() const { return caixaVirtual_ != nullptr; }
     // The text of RTFRel as it stands (CR LF between lines), edits included.
     QString TextoListagem() const;
-    // The listing box: a QPlainTextEdit, or a CaixaRica when read-only.
+    // The listing box: a CaixaEditavel, or a CaixaRica when read-only.
     QWidget *RTFRel() const;
 
     QLabel *Label1 = nullptr;
@@ -54,8 +54,9 @@ public:
     QPushButton *BtnCancelar = nullptr;
     QLabel *Image1 = nullptr;
 
-    // The texts of the line shown for a read-only listing.
+    // The texts of the line shown for a read-only listing, and of Label2 then.
     static QString TextoSomenteLeitura();
+    static QString TextoObsSomenteLeitura();
 
 protected:
     bool event(QEvent *e) override;
@@ -67,9 +68,9 @@ private:
     void Posiciona();
 
     Estado &estado_;
-    QPlainTextEdit *caixaTexto_ = nullptr;
+    CaixaEditavel *caixaTexto_ = nullptr;
     CaixaRica *caixaVirtual_ = nullptr;
-    BancoApostas banco_;  // the bank the read-only listing is rendered from
+    BancoApostas banco_;  // the bank the listing is rendered from, as it was when built
     DocumentoBanco documento_;
     bool listagemFeita_ = false;
 };

@@ -20,19 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int Margem = 2;      // left and right of the text, in pixels
-constexpr int MargemTopo = 1;  // above the first line
-
-// Kind of character for word moves and double-click: blank, word, other.
-int Classe(QChar c)
-{
-    if (c.isSpace())
-        return 0;
-    if (c.isLetterOrNumber() || c == u'_')
-        return 1;
-    return 2;
-}
-
 QColor Cor(CorTexto c)
 {
     return QColor(Vermelho(c), Verde(c), Azul(c));
@@ -40,11 +27,8 @@ QColor Cor(CorTexto c)
 
 }  // namespace
 
-CaixaRica::CaixaRica(QWidget *parent) : QAbstractScrollArea(parent), proprio_(std::make_unique<DocumentoBanco>())
+CaixaRica::CaixaRica(QWidget *parent) : VistaLinhas(parent), proprio_(std::make_unique<DocumentoBanco>())
 {
-    setFocusPolicy(Qt::StrongFocus);
-    viewport()->setCursor(Qt::IBeamCursor);
-    viewport()->setAutoFillBackground(false);
     QFont fonte(u"Arial"_s);
     fonte.setPointSizeF(8.25);
     fonte.setStyleHint(QFont::SansSerif);
@@ -140,22 +124,6 @@ void CaixaRica::CursorNoFimAdiado()
     AoAlterar();
 }
 
-void CaixaRica::AtualizaBarras()
-{
-    const int visiveis = LinhasVisiveis();
-    const qint64 maximo = std::clamp<qint64>(documento_->QuantLinhas() - visiveis, 0, INT_MAX);
-    QScrollBar *v = verticalScrollBar();
-    v->setRange(0, int(maximo));
-    v->setPageStep(visiveis);
-    v->setSingleStep(1);
-    QScrollBar *h = horizontalScrollBar();
-    const int largura = viewport()->width();
-    const qint64 conteudo = qint64(std::ceil(larguraMaxima_)) + 2 * Margem + 1;
-    h->setRange(0, int(std::clamp<qint64>(conteudo - largura, 0, INT_MAX)));
-    h->setPageStep(std::max(1, largura));
-    h->setSingleStep(std::max(1, alturaLinha_));
-}
-
 void CaixaRica::MedeLinhasVisiveis()
 {
     const qint64 topo = PrimeiraLinhaVisivel();
@@ -209,13 +177,6 @@ CaixaRica::LinhaDisposta CaixaRica::Dispoe(qint64 linha) const
     return d;
 }
 
-CaixaRica::Cursor CaixaRica::Ajusta(Cursor c) const
-{
-    c.linha = std::clamp<qint64>(c.linha, 0, documento_->QuantLinhas() - 1);
-    c.coluna = std::clamp<qint64>(c.coluna, 0, documento_->TamanhoLinha(c.linha));
-    return c;
-}
-
 qint64 CaixaRica::Posicao(Cursor c) const
 {
     c = Ajusta(c);
@@ -228,32 +189,6 @@ CaixaRica::Cursor CaixaRica::CursorDaPosicao(qint64 posicao) const
     Cursor c;
     c.linha = documento_->LinhaDaPosicao(posicao);
     c.coluna = std::min(posicao - documento_->InicioLinha(c.linha), documento_->TamanhoLinha(c.linha));
-    return c;
-}
-
-qreal CaixaRica::XDoCursor(Cursor c) const
-{
-    const LinhaDisposta d = Dispoe(c.linha);
-    return d.x[size_t(std::clamp<qint64>(c.coluna, 0, qint64(d.x.size()) - 1))];
-}
-
-qint64 CaixaRica::ColunaNoX(qint64 linha, qreal x) const
-{
-    const LinhaDisposta d = Dispoe(linha);
-    const qint64 n = qint64(d.x.size()) - 1;
-    for (qint64 i = 0; i < n; ++i)
-        if (x < (d.x[size_t(i)] + d.x[size_t(i) + 1]) / 2)
-            return i;
-    return n;
-}
-
-CaixaRica::Cursor CaixaRica::CursorNoPonto(const QPoint &ponto) const
-{
-    const qint64 linhas = documento_->QuantLinhas();
-    const qint64 desloc = qint64(std::floor(qreal(ponto.y() - MargemTopo) / alturaLinha_));
-    Cursor c;
-    c.linha = std::clamp<qint64>(PrimeiraLinhaVisivel() + desloc, 0, linhas - 1);
-    c.coluna = ColunaNoX(c.linha, ponto.x() - Margem + horizontalScrollBar()->value());
     return c;
 }
 
@@ -298,9 +233,8 @@ QString CaixaRica::TextoSelecionado() const
 
 void CaixaRica::SelecionaTudo()
 {
-    const qint64 ultima = documento_->QuantLinhas() - 1;
     ancora_ = {};
-    MoveCursor({ultima, documento_->TamanhoLinha(ultima)}, true);
+    MoveCursor(Fim(), true);
 }
 
 void CaixaRica::Copia() const
@@ -314,125 +248,6 @@ void CaixaRica::DefineCorFundo(const QColor &cor)
 {
     corFundo_ = cor;
     viewport()->update();
-}
-
-// ---------------------------------------------------------------- scrolling
-
-qint64 CaixaRica::PrimeiraLinhaVisivel() const
-{
-    return verticalScrollBar()->value();
-}
-
-int CaixaRica::LinhasVisiveis() const
-{
-    return std::max(1, (viewport()->height() - MargemTopo) / alturaLinha_);
-}
-
-void CaixaRica::RolaParaLinha(qint64 linha)
-{
-    AtualizaBarras();
-    QScrollBar *v = verticalScrollBar();
-    v->setValue(int(std::clamp<qint64>(linha, 0, v->maximum())));
-}
-
-void CaixaRica::GaranteCursorVisivel()
-{
-    AtualizaBarras();
-    const qint64 topo = PrimeiraLinhaVisivel();
-    const int visiveis = LinhasVisiveis();
-    if (cursor_.linha < topo)
-        RolaParaLinha(cursor_.linha);
-    else if (cursor_.linha >= topo + visiveis)
-        RolaParaLinha(cursor_.linha - visiveis + 1);
-
-    const qreal x = XDoCursor(cursor_);
-    if (x > larguraMaxima_) {
-        larguraMaxima_ = x;
-        AtualizaBarras();
-    }
-    QScrollBar *h = horizontalScrollBar();
-    const int largura = std::max(1, viewport()->width() - 2 * Margem);
-    if (x < h->value())
-        h->setValue(std::max(0, int(x) - largura / 4));
-    else if (x > h->value() + largura - 1)
-        h->setValue(int(x) - largura + largura / 4);
-}
-
-void CaixaRica::scrollContentsBy(int, int)
-{
-    viewport()->update();
-}
-
-void CaixaRica::MoveCursor(Cursor c, bool estende)
-{
-    cursor_ = Ajusta(c);
-    if (!estende)
-        ancora_ = cursor_;
-    ReiniciaPiscar();
-    viewport()->update();
-}
-
-void CaixaRica::ReiniciaPiscar()
-{
-    cursorAceso_ = true;
-    const int periodo = QGuiApplication::styleHints()->cursorFlashTime() / 2;
-    if (hasFocus() && periodo > 0)
-        piscar_.start(periodo, this);
-    else
-        piscar_.stop();
-}
-
-// ---------------------------------------------------------------- words
-
-CaixaRica::Cursor CaixaRica::ProximaPalavra(Cursor c) const
-{
-    const QString t = documento_->Linha(c.linha, MaximoColunas).texto;
-    const qint64 n = t.size();
-    if (c.coluna >= n)
-        return c.linha + 1 < documento_->QuantLinhas() ? Cursor{c.linha + 1, 0} : c;
-    qint64 i = c.coluna;
-    const int k = Classe(t[i]);
-    if (k != 0)
-        while (i < n && Classe(t[i]) == k)
-            ++i;
-    while (i < n && Classe(t[i]) == 0)
-        ++i;
-    return {c.linha, i};
-}
-
-CaixaRica::Cursor CaixaRica::PalavraAnterior(Cursor c) const
-{
-    if (c.coluna == 0)
-        return c.linha > 0 ? Cursor{c.linha - 1, documento_->TamanhoLinha(c.linha - 1)} : c;
-    const QString t = documento_->Linha(c.linha, MaximoColunas).texto;
-    qint64 i = std::min<qint64>(c.coluna, t.size());
-    while (i > 0 && Classe(t[i - 1]) == 0)
-        --i;
-    if (i > 0) {
-        const int k = Classe(t[i - 1]);
-        while (i > 0 && Classe(t[i - 1]) == k)
-            --i;
-    }
-    return {c.linha, i};
-}
-
-void CaixaRica::SelecionaPalavra(Cursor c)
-{
-    const QString t = documento_->Linha(c.linha, MaximoColunas).texto;
-    const qint64 n = t.size();
-    if (n == 0) {
-        MoveCursor(c, false);
-        return;
-    }
-    const qint64 i = std::min(c.coluna, n - 1);
-    const int k = Classe(t[i]);
-    qint64 a = i, b = i + 1;
-    while (a > 0 && Classe(t[a - 1]) == k)
-        --a;
-    while (b < n && Classe(t[b]) == k)
-        ++b;
-    ancora_ = {c.linha, a};
-    MoveCursor({c.linha, b}, true);
 }
 
 // ---------------------------------------------------------------- events
@@ -504,12 +319,6 @@ void CaixaRica::paintEvent(QPaintEvent *)
     }
 }
 
-void CaixaRica::resizeEvent(QResizeEvent *evento)
-{
-    QAbstractScrollArea::resizeEvent(evento);
-    AtualizaBarras();
-}
-
 void CaixaRica::showEvent(QShowEvent *evento)
 {
     QAbstractScrollArea::showEvent(evento);
@@ -538,116 +347,15 @@ void CaixaRica::keyPressEvent(QKeyEvent *evento)
         SelecionaTudo();
         return;
     }
-    const bool estende = evento->modifiers() & Qt::ShiftModifier;
-    const bool ctrl = evento->modifiers() & Qt::ControlModifier;
-    const qint64 ultima = documento_->QuantLinhas() - 1;
-    const Cursor ini = std::min(ancora_, cursor_), fim = std::max(ancora_, cursor_);
-    Cursor c = cursor_;
-    bool mantemX = false;
-    switch (evento->key()) {
-    case Qt::Key_Left:
-        if (!estende && ini != fim)
-            c = ini;
-        else if (ctrl)
-            c = PalavraAnterior(c);
-        else if (c.coluna > 0)
-            --c.coluna;
-        else if (c.linha > 0)
-            c = {c.linha - 1, documento_->TamanhoLinha(c.linha - 1)};
-        break;
-    case Qt::Key_Right:
-        if (!estende && ini != fim)
-            c = fim;
-        else if (ctrl)
-            c = ProximaPalavra(c);
-        else if (c.coluna < documento_->TamanhoLinha(c.linha))
-            ++c.coluna;
-        else if (c.linha < ultima)
-            c = {c.linha + 1, 0};
-        break;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown: {
-        if (xPreferido_ < 0)
-            xPreferido_ = XDoCursor(c);
-        const int pagina = LinhasVisiveis();
-        const qint64 passo = evento->key() == Qt::Key_Up     ? -1
-                             : evento->key() == Qt::Key_Down ? 1
-                             : evento->key() == Qt::Key_PageUp ? -pagina
-                                                               : pagina;
-        if (evento->key() == Qt::Key_PageUp || evento->key() == Qt::Key_PageDown)
-            RolaParaLinha(PrimeiraLinhaVisivel() + passo);
-        c.linha = std::clamp<qint64>(c.linha + passo, 0, ultima);
-        c.coluna = ColunaNoX(c.linha, xPreferido_);
-        mantemX = true;
-        break;
-    }
-    case Qt::Key_Home:
-        c = ctrl ? Cursor{0, 0} : Cursor{c.linha, 0};
-        break;
-    case Qt::Key_End:
-        c = ctrl ? Cursor{ultima, documento_->TamanhoLinha(ultima)}
-                 : Cursor{c.linha, documento_->TamanhoLinha(c.linha)};
-        break;
-    default:
+    if (!Navega(evento))
         QAbstractScrollArea::keyPressEvent(evento);
-        return;
-    }
-    if (!mantemX)
-        xPreferido_ = -1;
-    MoveCursor(c, estende);
-    GaranteCursorVisivel();
-    evento->accept();
 }
 
 void CaixaRica::mousePressEvent(QMouseEvent *evento)
 {
-    if (evento->button() != Qt::LeftButton) {
-        QAbstractScrollArea::mousePressEvent(evento);
-        return;
-    }
-    if (pendente_ || agendado_)
+    if (evento->button() == Qt::LeftButton && (pendente_ || agendado_))
         Sincroniza();
-    xPreferido_ = -1;
-    MoveCursor(CursorNoPonto(evento->position().toPoint()), evento->modifiers() & Qt::ShiftModifier);
-    arrastando_ = true;
-    evento->accept();
-}
-
-void CaixaRica::mouseMoveEvent(QMouseEvent *evento)
-{
-    if (!arrastando_ || !(evento->buttons() & Qt::LeftButton)) {
-        QAbstractScrollArea::mouseMoveEvent(evento);
-        return;
-    }
-    ultimoPontoArraste_ = evento->position().toPoint();
-    MoveCursor(CursorNoPonto(ultimoPontoArraste_), true);
-    if (viewport()->rect().contains(ultimoPontoArraste_))
-        rolagemArraste_.stop();
-    else if (!rolagemArraste_.isActive())
-        rolagemArraste_.start(50, this);
-    evento->accept();
-}
-
-void CaixaRica::mouseReleaseEvent(QMouseEvent *evento)
-{
-    if (evento->button() == Qt::LeftButton) {
-        arrastando_ = false;
-        rolagemArraste_.stop();
-    }
-    QAbstractScrollArea::mouseReleaseEvent(evento);
-}
-
-void CaixaRica::mouseDoubleClickEvent(QMouseEvent *evento)
-{
-    if (evento->button() != Qt::LeftButton) {
-        QAbstractScrollArea::mouseDoubleClickEvent(evento);
-        return;
-    }
-    SelecionaPalavra(CursorNoPonto(evento->position().toPoint()));
-    arrastando_ = false;
-    evento->accept();
+    VistaLinhas::mousePressEvent(evento);
 }
 
 void CaixaRica::contextMenuEvent(QContextMenuEvent *evento)
@@ -666,42 +374,3 @@ void CaixaRica::contextMenuEvent(QContextMenuEvent *evento)
     menu.exec(evento->globalPos());
 }
 
-void CaixaRica::focusInEvent(QFocusEvent *evento)
-{
-    QAbstractScrollArea::focusInEvent(evento);
-    ReiniciaPiscar();
-    viewport()->update();
-}
-
-void CaixaRica::focusOutEvent(QFocusEvent *evento)
-{
-    QAbstractScrollArea::focusOutEvent(evento);
-    piscar_.stop();
-    viewport()->update();
-}
-
-void CaixaRica::timerEvent(QTimerEvent *evento)
-{
-    if (evento->timerId() == piscar_.timerId()) {
-        cursorAceso_ = !cursorAceso_;
-        viewport()->update();
-        return;
-    }
-    if (evento->timerId() == rolagemArraste_.timerId()) {
-        // The mouse holds the selection beyond the box: keep scrolling toward it.
-        const QRect area = viewport()->rect();
-        const QPoint p = ultimoPontoArraste_;
-        if (p.y() < area.top())
-            RolaParaLinha(PrimeiraLinhaVisivel() - 1);
-        else if (p.y() > area.bottom())
-            RolaParaLinha(PrimeiraLinhaVisivel() + 1);
-        QScrollBar *h = horizontalScrollBar();
-        if (p.x() < area.left())
-            h->setValue(h->value() - h->singleStep());
-        else if (p.x() > area.right())
-            h->setValue(h->value() + h->singleStep());
-        MoveCursor(CursorNoPonto(p), true);
-        return;
-    }
-    QAbstractScrollArea::timerEvent(evento);
-}

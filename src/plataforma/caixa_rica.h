@@ -14,16 +14,15 @@
 // While hidden it does no work: changes of the document are only noted and
 // taken in when it is shown again.
 
-#include <QAbstractScrollArea>
-#include <QBasicTimer>
 #include <QColor>
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "documento_banco.h"
+#include "vista_linhas.h"
 
-class CaixaRica : public QAbstractScrollArea {
+class CaixaRica : public VistaLinhas {
     Q_OBJECT
     Q_PROPERTY(QString text READ Texto)
     Q_PROPERTY(qint64 selStart READ SelStart WRITE DefineSelStart)
@@ -64,38 +63,25 @@ public:
     void DefineCorFundo(const QColor &cor);
     QColor CorFundo() const { return corFundo_; }
 
-    // Scrolling.
-    qint64 PrimeiraLinhaVisivel() const;
-    int LinhasVisiveis() const;  // lines wholly in sight, at least 1
-    void RolaParaLinha(qint64 linha);  // that line at the top, as far as it goes
-    int AlturaLinha() const { return alturaLinha_; }
-
     // Characters of a line laid out and painted at most (longer lines show
     // their start; their text is whole in Texto and in copies).
     static constexpr qint64 MaximoColunas = 20000;
 
 protected:
     void paintEvent(QPaintEvent *evento) override;
-    void resizeEvent(QResizeEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
     void changeEvent(QEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
     void mousePressEvent(QMouseEvent *evento) override;
-    void mouseMoveEvent(QMouseEvent *evento) override;
-    void mouseReleaseEvent(QMouseEvent *evento) override;
-    void mouseDoubleClickEvent(QMouseEvent *evento) override;
     void contextMenuEvent(QContextMenuEvent *evento) override;
-    void focusInEvent(QFocusEvent *evento) override;
-    void focusOutEvent(QFocusEvent *evento) override;
-    void timerEvent(QTimerEvent *evento) override;
-    void scrollContentsBy(int dx, int dy) override;
+
+    qint64 QuantLinhasVista() const override { return documento_->QuantLinhas(); }
+    qint64 TamanhoLinhaVista(qint64 linha) const override { return documento_->TamanhoLinha(linha); }
+    QString TextoLinhaVista(qint64 linha) const override { return documento_->Linha(linha, MaximoColunas).texto; }
+    std::vector<qreal> XDasColunas(qint64 linha) const override { return Dispoe(linha).x; }
 
 private:
-    struct Cursor {
-        qint64 linha = 0;
-        qint64 coluna = 0;
-        auto operator<=>(const Cursor &) const = default;
-    };
+    using Cursor = PosicaoTexto;
     struct LinhaDisposta {
         TrechoFormatado trecho;
         std::vector<qreal> x;  // x of each column from the line's start, one more than characters
@@ -105,48 +91,26 @@ private:
     void AoEsvaziar();
     void AoDestruirDocumento(QObject *objeto);
     void Sincroniza();
-    void AtualizaBarras();
     void MedeLinhasVisiveis();
     void RecalculaFonte();
     LinhaDisposta Dispoe(qint64 linha) const;
     qreal Avanco(QChar c, bool negrito) const;
-    Cursor Ajusta(Cursor c) const;
     qint64 Posicao(Cursor c) const;
     Cursor CursorDaPosicao(qint64 posicao) const;
-    Cursor CursorNoPonto(const QPoint &ponto) const;
-    qreal XDoCursor(Cursor c) const;
-    qint64 ColunaNoX(qint64 linha, qreal x) const;
-    void MoveCursor(Cursor c, bool estende);
-    void GaranteCursorVisivel();
-    Cursor PalavraAnterior(Cursor c) const;
-    Cursor ProximaPalavra(Cursor c) const;
-    void SelecionaPalavra(Cursor c);
-    void ReiniciaPiscar();
 
     std::unique_ptr<DocumentoBanco> proprio_;
     DocumentoBanco *documento_ = nullptr;
     QMetaObject::Connection conexaoAlterado_, conexaoEsvaziado_, conexaoDestruido_;
 
-    Cursor ancora_, cursor_;
-    qreal xPreferido_ = -1;
     QColor corFundo_ = Qt::white;
 
     // Font and measures.
     QFont fonteNormal_, fonteNegrito_;
-    int alturaLinha_ = 13;
-    int ascendente_ = 10;
     std::array<qreal, 256> avancoNormal_{}, avancoNegrito_{};
     qreal tabulacao_ = 48;
-    qreal larguraMaxima_ = 0;
 
     // Work put off while hidden or until the event loop runs.
     bool pendente_ = false;
     bool agendado_ = false;
     bool cursorNoFim_ = false;
-
-    bool arrastando_ = false;
-    QPoint ultimoPontoArraste_;
-    QBasicTimer rolagemArraste_;
-    QBasicTimer piscar_;
-    bool cursorAceso_ = true;
 };

@@ -2,6 +2,7 @@
 // by row from the bank, and the window: its boxes, the listing built once per
 // showing, the read-only view of a large bank, the font, printing.
 
+#include "caixa_editavel.h"
 #include "caixa_rica.h"
 #include "jogo_em_vigor.h"
 #include "dialogo_modal.h"
@@ -18,7 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QClipboard>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -283,7 +284,7 @@ TEST_F(JanelaListagem, TextosCaixasETamanhoDaLotomania)
         for (int t = 6; t <= 24; ++t)
             esperados << QString::number(t);
         EXPECT_EQ(tamanhos, esperados);
-        auto *caixa = janela->findChild<QPlainTextEdit *>(u"RTFRel"_s);
+        auto *caixa = janela->findChild<CaixaEditavel *>(u"RTFRel"_s);
         ASSERT_NE(caixa, nullptr);
         const bool lotomania = jogo == u"LOTOMANIA";
         EXPECT_EQ(tamanho->currentText(), lotomania ? u"8"_s : u"10"_s);
@@ -303,13 +304,12 @@ TEST_F(JanelaListagem, MontaNaPrimeiraAtivacaoEGuardaAsEdicoes)
     EXPECT_EQ(mostrada, Esperada(mostrada));
     EXPECT_FALSE(janela->SomenteLeitura());
     EXPECT_FALSE(janela->findChild<QLabel *>(u"LblSomenteLeitura"_s)->isVisible());
-    auto *caixa = janela->findChild<QPlainTextEdit *>(u"RTFRel"_s);
+    auto *caixa = janela->findChild<CaixaEditavel *>(u"RTFRel"_s);
     ASSERT_NE(caixa, nullptr);
-    EXPECT_FALSE(caixa->isReadOnly());
-    EXPECT_EQ(caixa->document()->blockCount(), mostrada.count(u"\r\n"_s) + 1);
+    EXPECT_EQ(caixa->Conteudo().QuantLinhas(), mostrada.count(u"\r\n"_s) + 1);
 
     // The player edits; another activation keeps the edit.
-    caixa->moveCursor(QTextCursor::Start);
+    caixa->DefineCursor({0, 0});
     QTest::keyClicks(caixa, u"Minha nota "_s);
     QApplication::setActiveWindow(nullptr);
     QCoreApplication::processEvents();
@@ -356,6 +356,9 @@ TEST_F(JanelaListagem, AcimaDoLimiteSomenteLeituraPelaVistaVirtual)
     auto *aviso = janela->findChild<QLabel *>(u"LblSomenteLeitura"_s);
     EXPECT_TRUE(aviso->isVisible());
     EXPECT_EQ(aviso->text(), RelBanco::TextoSomenteLeitura());
+    // The note above the listing no longer says it can be changed.
+    EXPECT_EQ(janela->findChild<QLabel *>(u"Label2"_s)->text(),
+              u"Obs.: os dados do relatório poderão ser copiados, mas não alterados."_s);
     const DocumentoBanco *doc = caixa->Documento();
     ASSERT_NE(doc, nullptr);
     const QString mostrada = janela->TextoListagem();
@@ -383,7 +386,7 @@ TEST_F(JanelaListagem, FonteETamanhoDaCaixaEDaImpressao)
     Jogo(u"MEGA-SENA"_s);
     estado.Banco = Banco(u"MEGA-SENA"_s, 300, 6);
     Abre();
-    auto *caixa = janela->findChild<QPlainTextEdit *>(u"RTFRel"_s);
+    auto *caixa = janela->findChild<CaixaEditavel *>(u"RTFRel"_s);
     auto *fonte = janela->findChild<QComboBox *>(u"CmbFonte"_s);
     auto *tamanho = janela->findChild<QComboBox *>(u"CmbTamanho"_s);
     ASSERT_TRUE(caixa && fonte && tamanho);
@@ -416,42 +419,116 @@ TEST_F(JanelaListagem, FonteETamanhoDaCaixaEDaImpressao)
     EXPECT_TRUE(bb.contains("LiberationMono"));
 }
 
-TEST_F(JanelaListagem, ImprimeOTextoComAsEdicoesEmPaginas)
+namespace {
+
+// What was printed is `texto` line by line: rows wider than the page wrap at
+// blanks and no number is lost, so the pieces joined again are the text's
+// lines that are not blank.
+void ConfereImpressao(const DocumentoPdf &pdf, const QString &texto)
 {
-    Jogo(u"LOTOMANIA"_s);
-    estado.Banco = Banco(u"LOTOMANIA"_s, 150, 50);
-    Abre();
-    auto *caixa = janela->findChild<QPlainTextEdit *>(u"RTFRel"_s);
-    caixa->moveCursor(QTextCursor::Start);
-    QTest::keyClicks(caixa, u"Editado "_s);
-    const QString caminho = ImpressoraEmPdf(u"listagem.pdf"_s);
-    QTest::mouseClick(janela->findChild<QPushButton *>(u"BtnImprimir"_s), Qt::LeftButton);
-    const DocumentoPdf pdf = LePdf(caminho);
     ASSERT_TRUE(pdf.valido);
-    EXPECT_GT(pdf.paginas.size(), 2u);
-    // Lotomania rows are wider than the page at 8 pt: they wrap at blanks and
-    // no number is lost. The pieces joined again are the listing's lines.
     QStringList esperadas;
-    for (const QString &l : janela->TextoListagem().split(u"\r\n"_s))
+    for (const QString &l : texto.split(u"\r\n"_s))
         if (!l.trimmed().isEmpty())
-            esperadas << l.trimmed();
-    ASSERT_EQ(esperadas.value(0), u"Editado Listagem de apostas - LOTOMANIA"_s);
+            esperadas << l.simplified();
     QStringList juntas;
     for (const QString &p : pdf.Pecas()) {
         if (!juntas.isEmpty() && juntas.size() <= esperadas.size()
-            && juntas.back().simplified() != esperadas[juntas.size() - 1].simplified())
+            && juntas.back().simplified() != esperadas[juntas.size() - 1])
             juntas.back() += u' ' + p;
         else
             juntas << p;
     }
     for (QString &j : juntas)
         j = j.simplified();
-    for (QString &e : esperadas)
-        e = e.simplified();
     ASSERT_EQ(juntas.size(), esperadas.size()) << pdf.Pecas().join(u'|').left(600).toStdString();
     for (qsizetype i = 0; i < juntas.size(); ++i)
         ASSERT_EQ(juntas[i].toStdString(), esperadas[i].toStdString()) << i;
-    EXPECT_GT(pdf.Pecas().size(), esperadas.size());
+}
+
+}  // namespace
+
+TEST_F(JanelaListagem, MostraCopiaEImprimeOMesmoTextoEmCadaJogo)
+{
+    // The box shows, line by line, the listing the one-pass builder writes;
+    // select all and copy gives it whole; printing prints its lines.
+    struct Caso {
+        QString jogo;
+        qint32 apostas;
+        int k;
+    } casos[] = {{u"MEGA-SENA"_s, 9, 6}, {u"DUPLA SENA"_s, 8, 6}, {u"QUINA"_s, 23, 5}, {u"LOTOMANIA"_s, 3, 50},
+                 {u"LOTOFÁCIL"_s, 100001, 15}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.jogo.toStdString());
+        Jogo(c.jogo);
+        estado.Banco = Banco(c.jogo, c.apostas, c.k);
+        Abre();
+        auto *caixa = janela->findChild<CaixaEditavel *>(u"RTFRel"_s);
+        ASSERT_NE(caixa, nullptr);
+        const QString mostrada = janela->TextoListagem();
+        const QString esperada = Esperada(mostrada);
+        ASSERT_TRUE(mostrada.contains(u"Data: "_s));
+        EXPECT_EQ(mostrada, esperada);
+        const QStringList linhas = esperada.split(u"\r\n"_s);
+        ASSERT_EQ(caixa->Conteudo().QuantLinhas(), linhas.size());
+        for (qsizetype l = 0; l < linhas.size(); l += std::max<qsizetype>(1, linhas.size() / 500))
+            ASSERT_EQ(caixa->Conteudo().Linha(l), linhas[l]) << l;
+        caixa->setFocus();
+        QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(caixa, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), esperada);
+        if (c.apostas < 100) {
+            const QString caminho = ImpressoraEmPdf(c.jogo + u".pdf"_s);
+            QTest::mouseClick(janela->findChild<QPushButton *>(u"BtnImprimir"_s), Qt::LeftButton);
+            ConfereImpressao(LePdf(caminho), esperada);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(JanelaListagem, ImprimeOTextoComAsEdicoesEmPaginas)
+{
+    Jogo(u"LOTOMANIA"_s);
+    estado.Banco = Banco(u"LOTOMANIA"_s, 150, 50);
+    Abre();
+    auto *caixa = janela->findChild<CaixaEditavel *>(u"RTFRel"_s);
+    ASSERT_NE(caixa, nullptr);
+    caixa->setFocus();
+    const QStringList antes = janela->TextoListagem().split(u"\r\n"_s);
+    // Typed at the start; from the middle of the card's numbers to the
+    // middle of the history's line deleted, joining the two lines; two lines
+    // pasted in the middle of the 10th bet's row.
+    caixa->DefineCursor({0, 0});
+    QTest::keyClicks(caixa, u"Editado "_s);
+    caixa->DefineCursor({4, 11});
+    caixa->DefineCursor({5, 10}, true);
+    QTest::keyClick(caixa, Qt::Key_Delete);
+    qsizetype dez = -1;
+    for (qsizetype l = 0; l < antes.size(); ++l)
+        if (antes[l].startsWith(u"00010)"_s))
+            dez = l - 1;  // one line fewer after the deletion
+    ASSERT_GT(dez, 0);
+    QGuiApplication::clipboard()->setText(u"colada um\r\ncolada dois "_s);
+    caixa->DefineCursor({dez, 8});
+    QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+
+    QStringList depois = antes;
+    depois[0].prepend(u"Editado "_s);
+    depois[4] = antes[4].left(11) + antes[5].mid(10);
+    depois.removeAt(5);
+    depois[dez] = antes[dez + 1].left(8) + u"colada um"_s;
+    depois.insert(dez + 1, u"colada dois "_s + antes[dez + 1].mid(8));
+    const QString editado = depois.join(u"\r\n"_s);
+    ASSERT_EQ(janela->TextoListagem(), editado);
+
+    const QString caminho = ImpressoraEmPdf(u"listagem.pdf"_s);
+    QTest::mouseClick(janela->findChild<QPushButton *>(u"BtnImprimir"_s), Qt::LeftButton);
+    const DocumentoPdf pdf = LePdf(caminho);
+    ASSERT_TRUE(pdf.valido);
+    EXPECT_GT(pdf.paginas.size(), 2u);
+    // Lotomania rows are wider than the page at 8 pt: they wrap.
+    EXPECT_GT(pdf.Pecas().size(), editado.split(u"\r\n"_s, Qt::SkipEmptyParts).size());
+    ConfereImpressao(pdf, editado);
 }
 
 TEST_F(JanelaListagem, SemImpressoraOfereceArquivoPdfEFalhaAvisa)

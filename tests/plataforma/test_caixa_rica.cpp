@@ -1,15 +1,13 @@
 #include "banco_apostas.h"
 #include "caixa_rica.h"
 #include "documento_banco.h"
+#include "menu_contexto.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -257,25 +255,7 @@ TEST(CaixaRica, MenuDeContextoCopiaASelecao)
     c.DefineSelStart(j.Doc().InicioLinha(3));
     c.DefineSelLength(5);
     QGuiApplication::clipboard()->clear();
-    bool copiarHabilitado = false;
-    QString nomeMenu;
-    // The menu runs its own loop: answer it from a timer once it is up.
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        vigia.stop();
-        nomeMenu = menu->objectName();
-        if (auto *copiar = menu->findChild<QAction *>(u"AcaoCopiar"_s)) {
-            copiarHabilitado = copiar->isEnabled();
-            copiar->trigger();
-        }
-        menu->close();
-    });
-    vigia.start(10);
-    QContextMenuEvent evento(QContextMenuEvent::Mouse, QPoint(10, 10), c.viewport()->mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(c.viewport(), &evento);
+    const auto [nomeMenu, copiarHabilitado] = AcionaMenuDeContexto(c.viewport(), u"AcaoCopiar"_s);
     EXPECT_EQ(nomeMenu, u"MenuCaixaRica"_s);
     EXPECT_TRUE(copiarHabilitado);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"00002"_s);

@@ -1,0 +1,84 @@
+#pragma once
+// The editable plain-text box: a TextoEditavel (the lines of a document with
+// the player's edits over them) shown through a view that lays out and paints
+// only the lines in sight, so a text of hundreds of thousands of lines opens,
+// scrolls and takes edits at once, whatever its length.
+//
+// One font for the whole text, lines never wrap. Caret and selection with the
+// mouse (click, drag, Shift+click, double-click for a word) and the keyboard
+// (arrows, Ctrl+arrows by words, Home/End, PageUp/PageDown, Ctrl+Home/End,
+// Shift to extend, Ctrl+A); typing replaces the selection; Backspace and
+// Delete (Ctrl for a word) join lines at a line's edge; Enter breaks the
+// line; Tab puts in a tab; cut, copy and paste go through the clipboard as
+// plain text (Ctrl+X/C/V, Shift+Delete, Ctrl+Insert, Shift+Insert, context
+// menu).
+
+#include "texto_editavel.h"
+#include "vista_linhas.h"
+
+#include <array>
+#include <vector>
+
+class DocumentoBanco;
+
+class CaixaEditavel : public VistaLinhas {
+    Q_OBJECT
+public:
+    explicit CaixaEditavel(QWidget *parent = nullptr);
+    ~CaixaEditavel() override;
+
+    // The text becomes the lines of `base` with no edits (not owned; it must
+    // outlive the box or be replaced first; null is an empty text); the caret
+    // goes to the start.
+    void DefineBase(const DocumentoBanco *base);
+    const TextoEditavel &Conteudo() const { return texto_; }
+    // The whole text, CR LF between lines.
+    QString Texto() const { return texto_.Texto(); }
+
+    PosicaoTexto Cursor() const { return cursor_; }
+    PosicaoTexto Ancora() const { return ancora_; }
+    // Puts the caret at `p` (the nearest place that exists), extending the
+    // selection from the anchor or not, and scrolls it into view.
+    void DefineCursor(PosicaoTexto p, bool estende = false);
+    bool TemSelecao() const { return ancora_ != cursor_; }
+    QString TextoSelecionado() const { return texto_.Texto(ancora_, cursor_); }
+    void SelecionaTudo();
+    void Copia() const;
+    void Recorta();
+    void Cola();
+    // Puts `texto` in place of the selection, the caret just after it.
+    void Insere(QStringView texto);
+
+    // Lines laid out (measured for painting or for the caret) since the box was made.
+    qint64 LinhasDispostas() const { return dispostas_; }
+
+protected:
+    void paintEvent(QPaintEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+    void inputMethodEvent(QInputMethodEvent *evento) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery consulta) const override;
+    void contextMenuEvent(QContextMenuEvent *evento) override;
+    // Tab puts in a tab instead of moving on to the next control.
+    bool focusNextPrevChild(bool) override { return false; }
+
+    qint64 QuantLinhasVista() const override { return texto_.QuantLinhas(); }
+    qint64 TamanhoLinhaVista(qint64 linha) const override { return texto_.TamanhoLinha(linha); }
+    QString TextoLinhaVista(qint64 linha) const override { return texto_.Linha(linha); }
+    std::vector<qreal> XDasColunas(qint64 linha) const override { return Dispoe(linha).x; }
+
+private:
+    struct LinhaDisposta {
+        QString texto;
+        std::vector<qreal> x;  // x of each column from the line's start, one more than characters
+    };
+
+    void RecalculaFonte();
+    LinhaDisposta Dispoe(qint64 linha) const;
+    void Apaga(PosicaoTexto de, PosicaoTexto ate);
+
+    TextoEditavel texto_;
+    std::array<qreal, 256> avanco_{};
+    qreal tabulacao_ = 80;
+    mutable qint64 dispostas_ = 0;
+};

@@ -1,0 +1,79 @@
+#pragma once
+// VistaLinhas: what the virtualised text boxes share. A text of lines of one
+// height, asked for line by line, so only the lines in sight are ever laid
+// out: vertical scrolling by lines and horizontal scrolling by pixels; a
+// caret and a selection moved with the mouse (click, drag that keeps
+// scrolling beyond the box, Shift+click, double-click for a word) and with
+// the navigation keys (arrows, Ctrl+arrows by words, Home/End,
+// PageUp/PageDown, Ctrl+Home/End, Shift to extend); a blinking caret while
+// the box has the focus.
+
+#include "posicao_texto.h"
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <vector>
+
+class VistaLinhas : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    qint64 PrimeiraLinhaVisivel() const;
+    int LinhasVisiveis() const;  // lines wholly in sight, at least 1
+    void RolaParaLinha(qint64 linha);  // that line at the top, as far as it goes
+    int AlturaLinha() const { return alturaLinha_; }
+
+protected:
+    explicit VistaLinhas(QWidget *parent);
+
+    static constexpr int Margem = 2;      // left and right of the text, in pixels
+    static constexpr int MargemTopo = 1;  // above the first line
+    // Kind of character for word moves and double-click: blank, word, other.
+    static int Classe(QChar c);
+
+    // The text as the box shows it.
+    virtual qint64 QuantLinhasVista() const = 0;
+    virtual qint64 TamanhoLinhaVista(qint64 linha) const = 0;
+    virtual QString TextoLinhaVista(qint64 linha) const = 0;
+    // x of each column of the line from its start, one more than characters.
+    virtual std::vector<qreal> XDasColunas(qint64 linha) const = 0;
+
+    PosicaoTexto Ajusta(PosicaoTexto p) const;  // the nearest place that exists
+    PosicaoTexto Fim() const;
+    qreal XDoCursor(PosicaoTexto p) const;
+    qint64 ColunaNoX(qint64 linha, qreal x) const;
+    PosicaoTexto CursorNoPonto(const QPoint &ponto) const;
+    PosicaoTexto PalavraAnterior(PosicaoTexto p) const;
+    PosicaoTexto ProximaPalavra(PosicaoTexto p) const;
+    void SelecionaPalavra(PosicaoTexto p);
+    // The caret to `p`, the anchor with it unless the selection is extended.
+    void MoveCursor(PosicaoTexto p, bool estende);
+    void GaranteCursorVisivel();
+    void AtualizaBarras();
+    void ReiniciaPiscar();
+    // Moves the caret as a navigation key asks and scrolls it into view;
+    // false, doing nothing, for any other key.
+    bool Navega(QKeyEvent *evento);
+
+    void mousePressEvent(QMouseEvent *evento) override;
+    void mouseMoveEvent(QMouseEvent *evento) override;
+    void mouseReleaseEvent(QMouseEvent *evento) override;
+    void mouseDoubleClickEvent(QMouseEvent *evento) override;
+    void focusInEvent(QFocusEvent *evento) override;
+    void focusOutEvent(QFocusEvent *evento) override;
+    void timerEvent(QTimerEvent *evento) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent *evento) override;
+
+    PosicaoTexto ancora_, cursor_;
+    qreal xPreferido_ = -1;  // x kept by Up/Down and PageUp/PageDown
+    int alturaLinha_ = 13;
+    int ascendente_ = 10;
+    mutable qreal larguraMaxima_ = 0;  // widest line measured so far
+    bool cursorAceso_ = true;
+
+private:
+    bool arrastando_ = false;
+    QPoint ultimoPontoArraste_;
+    QBasicTimer rolagemArraste_;
+    QBasicTimer piscar_;
+};
