@@ -40,6 +40,7 @@ struct Medida {
     double msAteRelatorio = 0;  // from the click to the report shown and painted
     qint64 msAteFim = 0;        // scrolling to the last line and painting it
     double msMotor = 0;         // the check's counting alone, on the same bank and result
+    double msMotorUma = 0;      // the same on one thread
     double msLaco = 0;          // the plain bit-mask loop, on the same bank and result
     qint64 listadas = 0;
     qint64 heapExtra = 0;       // bytes still held once the report is shown
@@ -155,11 +156,16 @@ Medida Confere(Cenario &c, const std::vector<int> &resultado)
     relogio.restart();
     const ResultadoConferencia motor = ConfereBanco(c.estado.Banco, sorteio, minimo);
     m.msMotor = Ms(relogio);
+    OpcoesConferencia umaThread;
+    umaThread.threads = 1;
+    relogio.restart();
+    const ResultadoConferencia motorUma = ConfereBanco(c.estado.Banco, sorteio, minimo, umaThread);
+    m.msMotorUma = Ms(relogio);
     relogio.restart();
     const ResultadoConferencia laco = LacoSimples(c, mascara, PontosMinimos(minimo));
     m.msLaco = Ms(relogio);
     const auto soma = [](const std::vector<qint64> &v) { return std::accumulate(v.begin(), v.end(), qint64(0)); };
-    if (soma(motor.totais) != m.listadas || soma(laco.totais) != m.listadas || motor.listadas.Tamanho() != m.listadas
+    if (motorUma.totais != motor.totais || soma(motor.totais) != m.listadas || soma(laco.totais) != m.listadas || motor.listadas.Tamanho() != m.listadas
         || laco.listadas.Tamanho() != m.listadas)
         throw std::runtime_error("a contagem sozinha ou o laço simples não contou como a janela");
     for (size_t p = 0; p < m.totais.size(); ++p)
@@ -177,14 +183,35 @@ std::string Decimal(double x, int casas)
     return std::string(t, fim);
 }
 
-std::string Nota(const Medida &m, qint32 apostas)
+double Mediana(std::vector<double> v)
 {
+    std::sort(v.begin(), v.end());
+    const size_t meio = v.size() / 2;
+    return v.empty() ? 0.0 : v.size() % 2 ? v[meio] : (v[meio - 1] + v[meio]) / 2;
+}
+
+// The note of the last run, its times the medians over the runs of the case
+// so far (`anteriores` keeps them), so that the last note of a case gives
+// the medians of all its runs.
+std::string Nota(const Medida &m, qint32 apostas, std::vector<Medida> &anteriores)
+{
+    anteriores.push_back(m);
+    const auto mediana = [&anteriores](double Medida::*campo) {
+        std::vector<double> v;
+        for (const Medida &x : anteriores)
+            v.push_back(x.*campo);
+        return Mediana(v);
+    };
+    const double relatorio = mediana(&Medida::msAteRelatorio), motor = mediana(&Medida::msMotor),
+                 motorUma = mediana(&Medida::msMotorUma), laco = mediana(&Medida::msLaco);
     const double porListada = m.listadas ? double(m.heapExtra) / double(m.listadas) : 0.0;
-    return std::to_string(apostas) + " apostas, " + std::to_string(m.listadas) + " listadas; ao relatório "
-           + Decimal(m.msAteRelatorio, 1) + " ms (contagem sozinha " + Decimal(m.msMotor, 1)
-           + " ms; laço simples de máscaras " + Decimal(m.msLaco, 1) + " ms; relatório / laço "
-           + Decimal(m.msAteRelatorio / std::max(m.msLaco, 0.001), 2) + "x), à última linha "
-           + std::to_string(m.msAteFim) + " ms; memória a mais: " + Decimal(double(m.heapExtra) / 1048576.0, 1) + " MB retidos ("
+    return std::to_string(apostas) + " apostas, " + std::to_string(m.listadas) + " listadas; medianas de "
+           + std::to_string(anteriores.size()) + " execuções: ao relatório " + Decimal(relatorio, 1)
+           + " ms, contagem sozinha " + Decimal(motor, 1) + " ms (numa thread " + Decimal(motorUma, 1)
+           + " ms), laço simples de máscaras " + Decimal(laco, 1) + " ms, relatório / laço "
+           + Decimal(relatorio / std::max(laco, 0.001), 2) + "x, contagem / laço "
+           + Decimal(motor / std::max(laco, 0.001), 2) + "x; à última linha " + std::to_string(m.msAteFim)
+           + " ms; memória a mais: " + Decimal(double(m.heapExtra) / 1048576.0, 1) + " MB retidos ("
            + Decimal(porListada, 2) + " bytes por listada), pico +" + Decimal(double(m.picoExtraKb) / 1024.0, 1)
            + " MB";
 }
@@ -193,19 +220,21 @@ std::string ConferenciaLotofacil13()
 {
     GaranteAplicacao();
     static Cenario *cenario = nullptr;
+    static std::vector<Medida> medidas;
     Cenario &c = CenarioDe(cenario, &Varimbo::MenuLotoFacil, [](BancoApostas &b) { Subconjuntos(b, 25, 13, 5200300); });
     if (c.estado.QuantApostas() != 5200300)
         throw std::runtime_error("banco errado");
     const Medida m = Confere(c, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
     if (m.totais[11] != 61425 || m.totais[12] != 4550 || m.totais[13] != 105 || m.listadas != 66080)
         throw std::runtime_error("contagens erradas");
-    return Nota(m, c.estado.QuantApostas());
+    return Nota(m, c.estado.QuantApostas(), medidas);
 }
 
 std::string ConferenciaLotomania1M()
 {
     GaranteAplicacao();
     static Cenario *cenario = nullptr;
+    static std::vector<Medida> medidas;
     Cenario &c = CenarioDe(cenario, &Varimbo::MenuLotomania, [](BancoApostas &b) {
         std::mt19937 gerador(20261215);
         std::vector<qint16> todos(100);
@@ -225,13 +254,14 @@ std::string ConferenciaLotomania1M()
     const Medida m = Confere(c, resultado);
     if (m.listadas != 1000000)
         throw std::runtime_error("nem toda aposta foi listada");
-    return Nota(m, c.estado.QuantApostas());
+    return Nota(m, c.estado.QuantApostas(), medidas);
 }
 
 std::string ConferenciaMegaSena50M()
 {
     GaranteAplicacao();
     static Cenario *cenario = nullptr;
+    static std::vector<Medida> medidas;
     Cenario &c = CenarioDe(cenario, &Varimbo::MenuMegaSena, [](BancoApostas &b) { Subconjuntos(b, 60, 6, 50063860); });
     if (c.estado.QuantApostas() != 50063860)
         throw std::runtime_error("banco errado");
@@ -239,7 +269,7 @@ std::string ConferenciaMegaSena50M()
     // 4 points: C(6,4)·C(54,2); 5: C(6,5)·54; 6: one.
     if (m.totais[4] != 21465 || m.totais[5] != 324 || m.totais[6] != 1)
         throw std::runtime_error("contagens erradas");
-    return Nota(m, c.estado.QuantApostas());
+    return Nota(m, c.estado.QuantApostas(), medidas);
 }
 
 const bool registrados[] = {
