@@ -25,7 +25,6 @@
 #include <cstdlib>
 #include <malloc.h>
 #include <memory>
-#include <numeric>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -42,6 +41,7 @@ struct Medida {
     double msMotor = 0;         // the check's counting alone, on the same bank and result
     double msMotorUma = 0;      // the same on one thread
     double msLaco = 0;          // the plain bit-mask loop, on the same bank and result
+    double msLacoNaHora = 0;    // the same with the masks made as it goes
     qint64 listadas = 0;
     qint64 heapExtra = 0;       // bytes still held once the report is shown
     qint64 picoExtraKb = 0;     // peak resident growth during the check
@@ -82,6 +82,14 @@ Cenario &CenarioDe(Cenario *&c, QAction *(Varimbo::*jogo), const std::function<v
 
 double Ms(const QElapsedTimer &relogio) { return double(relogio.nsecsElapsed()) / 1e6; }
 
+void Anota(ResultadoConferencia &r, qint64 g, int p, qint64 limite)
+{
+    if (p >= limite) {
+        ++r.totais[size_t(p)];
+        r.listadas.Acrescenta(qint32(g), quint16(p));
+    }
+}
+
 // The plain bit-mask loop the check is measured against: every bet's mask
 // made beforehand, one thread, each bet's points a population count, the
 // bets that reach `limite` counted by points and kept as the check keeps
@@ -93,13 +101,33 @@ ResultadoConferencia LacoSimples(const Cenario &c, MascaraNumeros resultado, qin
     const qint64 n = qint64(c.baixas.size());
     const std::uint64_t *baixas = c.baixas.data();
     const std::uint64_t *altas = c.altas.empty() ? nullptr : c.altas.data();
-    for (qint64 g = 0; g < n; ++g) {
-        const int p = std::popcount(baixas[g] & resultado.baixa) + (altas ? std::popcount(altas[g] & resultado.alta) : 0);
-        if (p >= limite) {
-            ++r.totais[size_t(p)];
-            r.listadas.Acrescenta(qint32(g), quint16(p));
-        }
+    for (qint64 g = 0; g < n; ++g)
+        Anota(r, g,
+              std::popcount(baixas[g] & resultado.baixa) + (altas ? std::popcount(altas[g] & resultado.alta) : 0),
+              limite);
+    return r;
+}
+
+// The same loop with each bet's mask made from its cells as it goes, by the
+// mask builder of the test-draw statistic, on one thread.
+VARIMBO_COM_POPCNT
+ResultadoConferencia LacoMascarasNaHora(const BancoApostas &banco, MascaraNumeros resultado, qint64 limite)
+{
+    ResultadoConferencia r;
+    constexpr qint64 Bloco = 2048;
+    std::vector<std::uint64_t> baixas(Bloco), altas(Bloco);
+    std::vector<qint64> estranhas;
+    const qint64 n = banco.QuantApostas();
+    for (qint64 b0 = 0; b0 < n; b0 += Bloco) {
+        const qint64 q = std::min(Bloco, n - b0);
+        MascarasApostas(banco, b0, q, baixas.data(), altas.data(), estranhas);
+        for (qint64 i = 0; i < q; ++i)
+            Anota(r, b0 + i,
+                  std::popcount(baixas[size_t(i)] & resultado.baixa) + std::popcount(altas[size_t(i)] & resultado.alta),
+                  limite);
     }
+    if (!estranhas.empty())
+        throw std::runtime_error("o banco do caso tem apostas fora do comum");
     return r;
 }
 
@@ -164,13 +192,16 @@ Medida Confere(Cenario &c, const std::vector<int> &resultado)
     relogio.restart();
     const ResultadoConferencia laco = LacoSimples(c, mascara, PontosMinimos(minimo));
     m.msLaco = Ms(relogio);
-    const auto soma = [](const std::vector<qint64> &v) { return std::accumulate(v.begin(), v.end(), qint64(0)); };
-    if (motorUma.totais != motor.totais || soma(motor.totais) != m.listadas || soma(laco.totais) != m.listadas || motor.listadas.Tamanho() != m.listadas
-        || laco.listadas.Tamanho() != m.listadas)
-        throw std::runtime_error("a contagem sozinha ou o laço simples não contou como a janela");
-    for (size_t p = 0; p < m.totais.size(); ++p)
-        if (motor.totais.at(p) != m.totais[p] || laco.totais.at(p) != m.totais[p])
-            throw std::runtime_error("a contagem sozinha ou o laço simples não contou como a janela");
+    relogio.restart();
+    const ResultadoConferencia naHora = LacoMascarasNaHora(c.estado.Banco, mascara, PontosMinimos(minimo));
+    m.msLacoNaHora = Ms(relogio);
+    for (const ResultadoConferencia *x : {&motor, &motorUma, &laco, &naHora}) {
+        if (x->listadas.Tamanho() != m.listadas)
+            throw std::runtime_error("a contagem sozinha ou um laço de máscaras não contou como a janela");
+        for (size_t p = 0; p < std::max(m.totais.size(), x->totais.size()); ++p)
+            if ((p < x->totais.size() ? x->totais[p] : 0) != (p < m.totais.size() ? m.totais[p] : 0))
+                throw std::runtime_error("a contagem sozinha ou um laço de máscaras não contou como a janela");
+    }
     return m;
 }
 
@@ -203,14 +234,16 @@ std::string Nota(const Medida &m, qint32 apostas, std::vector<Medida> &anteriore
         return Mediana(v);
     };
     const double relatorio = mediana(&Medida::msAteRelatorio), motor = mediana(&Medida::msMotor),
-                 motorUma = mediana(&Medida::msMotorUma), laco = mediana(&Medida::msLaco);
+                 motorUma = mediana(&Medida::msMotorUma), laco = mediana(&Medida::msLaco),
+                 naHora = mediana(&Medida::msLacoNaHora);
     const double porListada = m.listadas ? double(m.heapExtra) / double(m.listadas) : 0.0;
     return std::to_string(apostas) + " apostas, " + std::to_string(m.listadas) + " listadas; medianas de "
            + std::to_string(anteriores.size()) + " execuções: ao relatório " + Decimal(relatorio, 1)
            + " ms, contagem sozinha " + Decimal(motor, 1) + " ms (numa thread " + Decimal(motorUma, 1)
            + " ms), laço simples de máscaras " + Decimal(laco, 1) + " ms, relatório / laço "
            + Decimal(relatorio / std::max(laco, 0.001), 2) + "x, contagem / laço "
-           + Decimal(motor / std::max(laco, 0.001), 2) + "x; à última linha " + std::to_string(m.msAteFim)
+           + Decimal(motor / std::max(laco, 0.001), 2) + "x; com as máscaras feitas na hora " + Decimal(naHora, 1)
+           + " ms, relatório / esse laço " + Decimal(relatorio / std::max(naHora, 0.001), 2) + "x; à última linha " + std::to_string(m.msAteFim)
            + " ms; memória a mais: " + Decimal(double(m.heapExtra) / 1048576.0, 1) + " MB retidos ("
            + Decimal(porListada, 2) + " bytes por listada), pico +" + Decimal(double(m.picoExtraKb) / 1024.0, 1)
            + " MB";

@@ -1,7 +1,9 @@
 #pragma once
 // Bets and draws as sets of the numbers 00 to 99 in bit masks, so that the
-// points of a bet against a draw are one or two population counts: how the
-// bank check and the test-draw statistic count.
+// points of a bet against a draw are one or two population counts, and the
+// split of a long count over threads: what the bank check and the test-draw
+// statistic count with. The statistic counts bet masks against many draws;
+// the check, with one draw, looks each cell up in the draw's mask.
 //
 // A mask gives the points of the cell-by-cell rule of the point counting
 // only for an ordinary bet, every cell two digits and no number twice. The
