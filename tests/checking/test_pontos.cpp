@@ -2,6 +2,7 @@
 #include "banco_apostas.h"
 #include "documento_banco.h"
 #include "jogos.h"
+#include "mascaras_apostas.h"
 #include "pontos.h"
 #include "texto_numero.h"
 
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <new>
 #include <random>
 #include <set>
 #include <string>
@@ -435,4 +438,17 @@ TEST(Pontos, FormaCompactaEmVariasThreadsJuntaAsPartesEmOrdem)
     const std::vector<QString> resultado = Lista({u"01"_s, u"03"_s, u"05"_s, u"07"_s, u"09"_s, u"11"_s, u"13"_s,
                                                  u"15"_s, u"17"_s, u"19"_s, u"21"_s, u"23"_s, u"25"_s, u"02"_s, u"04"_s});
     ComparaComTexto(banco, SorteioPontos(resultado), 4);
+}
+
+TEST(EmPartes, FalhaDeUmaParteChegaAQuemChamouDepoisDeTodasAcabarem)
+{
+    std::atomic<int> feitas{0};
+    EXPECT_THROW(EmPartes(4,
+                          [&](int parte) {
+                              ++feitas;
+                              if (parte == 2)
+                                  throw std::bad_alloc();
+                          }),
+                 std::bad_alloc);
+    EXPECT_EQ(feitas.load(), 4);
 }
