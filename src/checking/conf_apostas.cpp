@@ -4,11 +4,13 @@
 #include "eventos.h"
 #include "mensagens.h"
 #include "pontos.h"
+#include "texto_numero.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -23,7 +25,6 @@ ConfApostas::ConfApostas(Estado &estado, QWidget *pai)
 {
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
-    vetDezenas_[0] = u"#"_s;
 
     BtnIniciar = CriaBotaoInicio(u"Iniciar conferência"_s, u"BtnIniciar"_s);
     connect(BtnIniciar, &QPushButton::clicked, this, &ConfApostas::BtnIniciar_Click);
@@ -39,9 +40,15 @@ ConfApostas::~ConfApostas() = default;
 
 void ConfApostas::CarregaResultado()
 {
-    vetDezenas_ = estado_.VetDezenas;
+    std::vector<QString> resultado;
+    for (qint16 n : estado_.VetEscolhidos) {
+        if (n < 0)
+            break;
+        resultado.push_back(Format(n, 2));
+    }
+    temResultado_ = !resultado.empty();
     dezenasEscolhidas_ = estado_.DezenasEscolhidas;
-    DefineResultado(SorteioPontos(vetDezenas_));
+    DefineResultado(SorteioPontos(resultado));
 }
 
 bool ConfApostas::event(QEvent *e)
@@ -54,7 +61,7 @@ bool ConfApostas::event(QEvent *e)
 
 void ConfApostas::Form_Activate()
 {
-    if (avisando_ || !isVisible() || vetDezenas_[0] != u"#")
+    if (avisando_ || !isVisible() || temResultado_)
         return;
     avisando_ = true;
     Mensagens::Exclama(this, TextoInformeResultado());

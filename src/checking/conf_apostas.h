@@ -8,11 +8,11 @@
 // The result checked and the result line shown are both taken from the card
 // when "Conferir banco" loads it (CarregaResultado), so nothing done in the
 // main window afterwards can make the report show one result and score
-// another.
+// another. A result is a draw, not a bet: every chosen number of the card
+// is scored, all 100 of Lotomania too, although the list of chosen numbers
+// kept for bets (VetDezenas) stops at the longest bet.
 
 #include "relatorio_conferencia.h"
-
-#include <array>
 
 class ConfApostas : public RelatorioConferencia {
     Q_OBJECT
@@ -22,8 +22,9 @@ public:
     ConfApostas(Estado &estado, QWidget *pai = nullptr);
     ~ConfApostas() override;
 
-    // Takes the result from the card lists the main window has just loaded
-    // (VetDezenas, DezenasEscolhidas).
+    // Takes the result from the card lists the main window has just loaded:
+    // the chosen numbers (VetEscolhidos) scored, the result line
+    // (DezenasEscolhidas) shown.
     void CarregaResultado();
     // The activate check: with no result, asks for one and closes. Shown once
     // per activation, never again while its message is up.
@@ -38,7 +39,7 @@ protected:
     bool event(QEvent *e) override;
 
 private:
-    std::array<QString, 82> vetDezenas_{};
+    bool temResultado_ = false;
     QString dezenasEscolhidas_;
     bool avisando_ = false;
 };

@@ -1,9 +1,10 @@
 #include "estatistica_testes.h"
 
+#include "mascaras_apostas.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <thread>
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 #include <immintrin.h>
@@ -15,25 +16,6 @@ constexpr int MaxFaixas = 101;
 constexpr qint32 TestesPorGrupo = 256;  // draws counted together against each block of bets
 constexpr qint64 ApostasPorBloco = 2048;
 constexpr qint64 ParesPorThread = 4'000'000;  // below this much work a thread is not worth starting
-
-// A set of numbers 00 to 99 as bits.
-struct Mascara {
-    std::uint64_t baixa = 0;  // 0 to 63
-    std::uint64_t alta = 0;   // 64 to 99
-};
-
-inline void PoeBit(Mascara &m, int n)
-{
-    if (n < 64)
-        m.baixa |= std::uint64_t(1) << n;
-    else
-        m.alta |= std::uint64_t(1) << (n - 64);
-}
-
-inline bool TemBit(const Mascara &m, int n)
-{
-    return n < 64 ? (m.baixa >> n) & 1 : (m.alta >> (n - 64)) & 1;
-}
 
 // The bank made ready for counting: the mask of every bet in bank order;
 // the odd bets (a cell that is not two digits, a number twice) have an empty
@@ -48,40 +30,11 @@ struct BancoMascaras {
     std::vector<Outra> outras;
 };
 
-int Threads(const OpcoesEstatistica &opcoes, qint64 pares)
-{
-    int t = opcoes.threads > 0 ? opcoes.threads : int(std::max(1u, std::thread::hardware_concurrency()));
-    t = int(std::min<qint64>(t, std::max<qint64>(1, pares / ParesPorThread)));
-    return std::clamp(t, 1, 64);
-}
-
-// Runs f(inicio, fim) over [0, n) cut into `partes` ranges, on threads.
-template <typename F>
-void EmPartes(qint64 n, int partes, F f)
-{
-    if (partes <= 1 || n < 2) {
-        f(qint64(0), n);
-        return;
-    }
-    std::vector<std::thread> trabalhadores;
-    const qint64 passo = (n + partes - 1) / partes;
-    for (int p = 1; p < partes; ++p) {
-        const qint64 ini = std::min(n, p * passo), fim = std::min(n, (p + 1) * passo);
-        if (ini < fim)
-            trabalhadores.emplace_back([&f, ini, fim] { f(ini, fim); });
-    }
-    f(qint64(0), std::min(n, passo));
-    for (std::thread &t : trabalhadores)
-        t.join();
-}
-
 // The masks of bets [primeira, primeira + n), the first at index 0, made
 // by `partes` (at least 1) threads.
 BancoMascaras PreparaBanco(const BancoApostas &banco, qint64 primeira, qint64 n, bool duasPalavras, int partes)
 {
     BancoMascaras r;
-    const std::span<const char> celulas = banco.TodasCelulas();
-    const std::span<const qint64> fins = banco.FinsApostas();
     r.quantidade = n;
     // Written by the threads that fill them, never zeroed first.
     r.baixas.reset(new std::uint64_t[size_t(std::max<qint64>(1, n))]);
@@ -89,34 +42,14 @@ BancoMascaras PreparaBanco(const BancoApostas &banco, qint64 primeira, qint64 n,
         r.altas.reset(new std::uint64_t[size_t(std::max<qint64>(1, n))]);
     std::vector<std::vector<qint64>> estranhas(static_cast<size_t>(partes));
     const qint64 passo = (n + partes - 1) / partes;
-    EmPartes(partes, partes, [&](qint64 pa, qint64 pz) {
-        for (qint64 parte = pa; parte < pz; ++parte) {
-            const qint64 a = std::min(n, parte * passo), z = std::min(n, (parte + 1) * passo);
-            for (qint64 i = a; i < z; ++i) {
-                const qint64 g = primeira + i;
-                const qint64 ini = g == 0 ? 0 : fins[size_t(g) - 1], fim = fins[size_t(g)];
-                std::uint64_t baixa = 0, alta = 0;
-                unsigned invalida = 0;
-                for (qint64 c = ini; c < fim; ++c) {
-                    const unsigned d = unsigned(static_cast<unsigned char>(celulas[size_t(2 * c)])) - '0';
-                    const unsigned u = unsigned(static_cast<unsigned char>(celulas[size_t(2 * c + 1)])) - '0';
-                    invalida |= unsigned(d > 9) | unsigned(u > 9);
-                    const unsigned x = (d * 10 + u) & 127;
-                    baixa |= x < 64 ? std::uint64_t(1) << (x & 63) : 0;
-                    alta |= x >= 64 ? std::uint64_t(1) << (x & 63) : 0;
-                }
-                const qint64 tamanho = fim - ini;
-                // A number twice leaves fewer bits than cells.
-                if (invalida || std::popcount(baixa) + std::popcount(alta) != tamanho) {
-                    estranhas[size_t(parte)].push_back(g);
-                    baixa = alta = 0;
-                }
-                r.baixas[size_t(i)] = baixa;
-                if (duasPalavras)
-                    r.altas[size_t(i)] = alta;
-            }
-        }
+    EmPartes(partes, [&](int parte) {
+        const qint64 a = std::min(n, parte * passo), z = std::min(n, (parte + 1) * passo);
+        if (a < z)
+            MascarasApostas(banco, primeira + a, z - a, r.baixas.get() + a, duasPalavras ? r.altas.get() + a : nullptr,
+                            estranhas[size_t(parte)]);
     });
+    const std::span<const char> celulas = banco.TodasCelulas();
+    const std::span<const qint64> fins = banco.FinsApostas();
     for (const std::vector<qint64> &lista : estranhas)
         for (qint64 g : lista) {
             const qint64 ini = g == 0 ? 0 : fins[size_t(g) - 1], fim = fins[size_t(g)];
@@ -168,12 +101,12 @@ BancoMascaras PreparaBanco(const BancoApostas &banco, qint64 primeira, qint64 n,
         }                                                                                                       \
     }
 
-using Contador = void (*)(const std::uint64_t *, const std::uint64_t *, qint64, qint64, const Mascara *, int, int,
+using Contador = void (*)(const std::uint64_t *, const std::uint64_t *, qint64, qint64, const MascaraNumeros *, int, int,
                           int, qint64 *);
 
 template <bool DuasPalavras>
 void ContaPadrao(const std::uint64_t *baixas, const std::uint64_t *altas, qint64 ini, qint64 fim,
-                 const Mascara *sorteios, int quantos, int limite, int faixas, qint64 *histograma)
+                 const MascaraNumeros *sorteios, int quantos, int limite, int faixas, qint64 *histograma)
 {
     VARIMBO_NUCLEO_CONTAGEM(std::popcount)
 }
@@ -182,7 +115,7 @@ void ContaPadrao(const std::uint64_t *baixas, const std::uint64_t *altas, qint64
 #define VARIMBO_CONTAGEM_POPCNT 1
 template <bool DuasPalavras>
 __attribute__((target("popcnt"))) void ContaPopcnt(const std::uint64_t *baixas, const std::uint64_t *altas,
-                                                   qint64 ini, qint64 fim, const Mascara *sorteios, int quantos,
+                                                   qint64 ini, qint64 fim, const MascaraNumeros *sorteios, int quantos,
                                                    int limite, int faixas, qint64 *histograma)
 {
     VARIMBO_NUCLEO_CONTAGEM(__builtin_popcountll)
@@ -205,7 +138,7 @@ __attribute__((target("avx2"))) inline int AlcancamMinimo4(const std::uint64_t *
 // in vector registers (population counts by nibble lookup), and only the
 // rare bets that reach the minimum counted one by one.
 __attribute__((target("avx2,popcnt"))) void ContaVetorial(const std::uint64_t *baixas, const std::uint64_t *,
-                                                          qint64 ini, qint64 fim, const Mascara *sorteios,
+                                                          qint64 ini, qint64 fim, const MascaraNumeros *sorteios,
                                                           int quantos, int limite, int faixas, qint64 *histograma)
 {
     const __m256i tabela = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1, 1, 2, 1, 2, 2, 3,
@@ -269,10 +202,10 @@ ResultadoEstatistica EstatisticaTestes(const BancoApostas &banco, const Parametr
     r.porTeste.assign(size_t(testes) * size_t(r.faixas), 0);
 
     // Every draw first, in order, on this thread.
-    std::vector<Mascara> sorteios(static_cast<size_t>(testes));
+    std::vector<MascaraNumeros> sorteios(static_cast<size_t>(testes));
     for (qint32 t = 0; t < testes; ++t) {
         r.quantAleat = ::SorteiaVetAleat(vetAleat, parametros.menor, parametros.maior, parametros.dezenasSorteio);
-        Mascara m;
+        MascaraNumeros m;
         for (qint16 i = 0; i < r.quantAleat; ++i) {
             const int x = SorteioPontos::Numero(vetAleat[size_t(i)]);
             if (x >= 0 && (duasPalavras || x < 64))
@@ -288,7 +221,7 @@ ResultadoEstatistica EstatisticaTestes(const BancoApostas &banco, const Parametr
     bool primeiro = true;
     for (qint64 c0 = 0; c0 < apostas && limite < r.faixas && testes > 0; c0 += lote) {
         const qint64 n = std::min(lote, apostas - c0);
-        const int partes = Threads(opcoes, n * std::min<qint64>(testes, TestesPorGrupo));
+        const int partes = ThreadsPara(opcoes.threads, n * std::min<qint64>(testes, TestesPorGrupo), ParesPorThread);
         const BancoMascaras bm = PreparaBanco(banco, c0, n, duasPalavras, partes);
         std::vector<std::vector<qint64>> parciais(static_cast<size_t>(partes));
         for (qint32 t0 = 0; t0 < testes; t0 += TestesPorGrupo) {
@@ -304,19 +237,17 @@ ResultadoEstatistica EstatisticaTestes(const BancoApostas &banco, const Parametr
             }
             primeiro = false;
             const int quantos = int(std::min<qint32>(TestesPorGrupo, testes - t0));
-            const Mascara *grupo = sorteios.data() + t0;
+            const MascaraNumeros *grupo = sorteios.data() + t0;
             qint64 *destino = r.porTeste.data() + qint64(t0) * r.faixas;
             // Ordinary bets: each part counts its range into its own tallies.
             const qint64 passo = (n + partes - 1) / partes;
-            EmPartes(partes, partes, [&](qint64 a, qint64 z) {
-                for (qint64 k = a; k < z; ++k) {
-                    std::vector<qint64> &h = parciais[size_t(k)];
-                    h.assign(size_t(quantos) * size_t(r.faixas), 0);
-                    const qint64 ini = std::min(n, k * passo), fim = std::min(n, (k + 1) * passo);
-                    if (ini < fim)
-                        conta(bm.baixas.get(), duasPalavras ? bm.altas.get() : nullptr, ini, fim, grupo, quantos,
-                              limite, r.faixas, h.data());
-                }
+            EmPartes(partes, [&](int k) {
+                std::vector<qint64> &h = parciais[size_t(k)];
+                h.assign(size_t(quantos) * size_t(r.faixas), 0);
+                const qint64 ini = std::min(n, k * passo), fim = std::min(n, (k + 1) * passo);
+                if (ini < fim)
+                    conta(bm.baixas.get(), duasPalavras ? bm.altas.get() : nullptr, ini, fim, grupo, quantos, limite,
+                          r.faixas, h.data());
             });
             for (const std::vector<qint64> &h : parciais)
                 for (size_t i = 0; i < h.size(); ++i)

@@ -6,6 +6,7 @@
 
 #include "banco_apostas.h"
 #include "documento_banco.h"
+#include "mascaras_apostas.h"
 
 #include <QString>
 #include <QStringView>
@@ -43,6 +44,9 @@ public:
     }
     // Entries read before the "#", two-digit or not.
     int Quantidade() const { return quantidade_; }
+    // Whether the draw holds each number at most once, and then its numbers
+    // into `mascara`.
+    bool Conjunto(MascaraNumeros &mascara) const;
 
     // The number 0 to 99 of a two-digit cell (a, b), -1 for any other cell:
     // only such cells score.
@@ -97,6 +101,10 @@ qint16 SorteiaVetAleat(VetorAleatorio &vetAleat, qint16 menor, qint16 maior, qin
 // The sweep of the bank against a draw.
 struct OpcoesConferencia {
     bool listar = true;  // keep the listed bets (the check), or only count them (the statistic)
+    // Threads that count: 0 for the machine's cores, 1 for none besides the
+    // caller. A large bank is counted in ranges on several threads, each
+    // range in bank order, and the ranges joined in order.
+    int threads = 0;
     // Hears the count of bets read now and then; `cancelado`, when given and
     // set, stops the sweep.
     std::function<void(qint64 lidas)> progresso;
@@ -118,6 +126,10 @@ struct ResultadoConferencia {
 qint64 PontosMinimos(double minimo);
 
 // Points of every bet against `sorteio`; a bet is listed when its points are
-// at least `minimo` (a whole number or not: 3.5 lists 4 and up).
+// at least `minimo` (a whole number or not: 3.5 lists 4 and up). Against a
+// draw that holds each number at most once (any result of the card, any
+// test draw) the cells are read in a packed form, many at a time, which
+// scores exactly as the text form does; any other draw is counted cell by
+// cell.
 ResultadoConferencia ConfereBanco(const BancoApostas &banco, const SorteioPontos &sorteio, double minimo,
                                   const OpcoesConferencia &opcoes = {});

@@ -41,7 +41,8 @@ protected:
     }
 
     // The card lists as the main window loads them: `escolhidos` chosen,
-    // `fixos` fixed (in the result line only).
+    // `fixos` fixed (in the result line only). VetEscolhidos holds every
+    // chosen number, VetDezenas no more than the longest bet.
     void Cartela(const QList<int> &escolhidos, const QList<int> &fixos = {})
     {
         QList<int> todos = escolhidos + fixos;
@@ -49,10 +50,12 @@ protected:
         estado.DezenasEscolhidas.clear();
         for (int n : todos)
             estado.DezenasEscolhidas += QString::number(n).rightJustified(2, u'0') + u' ';
-        size_t p = 0;
-        for (int n : escolhidos)
-            estado.VetDezenas[p++] = QString::number(n).rightJustified(2, u'0');
-        estado.VetDezenas[p] = u"#"_s;
+        estado.VetEscolhidos.fill(-1);
+        std::copy(escolhidos.begin(), escolhidos.end(), estado.VetEscolhidos.begin());
+        const qsizetype quant = std::min<qsizetype>(escolhidos.size(), MaximoNumerosAposta);
+        for (qsizetype p = 0; p < quant; ++p)
+            estado.VetDezenas[size_t(p)] = QString::number(escolhidos[p]).rightJustified(2, u'0');
+        estado.VetDezenas[size_t(quant)] = u"#"_s;
     }
 
     void Aposta(std::initializer_list<qint16> numeros)

@@ -476,3 +476,32 @@ TEST_F(JanelaConferencia, SemQuebraDeLinhaAsLinhasSeguemJuntas)
                            u"00001)   01 02 03 04 05    5 pontos00002)   01 02 03 07 08    3 pontos"
                            u"Total de cartelas com  3 pontos:  1Total de cartelas com  5 pontos:  1"_s);
 }
+
+TEST_F(JanelaConferencia, ResultadoComOsCemNumerosDaLotomaniaPontuaTodos)
+{
+    Jogo(u"LOTOMANIA"_s);
+    Aposta({0, 1, 2});
+    Aposta({81, 99});
+    Aposta({79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99});
+    Aposta({50, 0});
+    QList<int> todos;
+    QString linha;
+    for (int n = 0; n <= 99; ++n) {
+        todos << n;
+        linha += Num(n) + u' ';
+    }
+    Cartela(todos);
+    Abre();
+    Confere();
+    // The numbers shown in the result line are the numbers scored: every bet
+    // scores each of its numbers, 81 to 99 and 00 included.
+    EXPECT_EQ(Relatorio(), Cabecalho(u"LOTOMANIA"_s, QString(), linha) + Linha(0, {0, 1, 2}, 3)
+                               + Linha(1, {81, 99}, 2)
+                               + Linha(2, {79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96,
+                                           97, 98, 99},
+                                       21)
+                               + Linha(3, {50, 0}, 2)
+                               + u"\r\nTotal de cartelas com  2 pontos:  2\r\nTotal de cartelas com  3 pontos:  1\r\n"
+                                 u"Total de cartelas com  21 pontos:  1\r\n"_s);
+    EXPECT_EQ(janela->RetPontos(1), 2);
+}

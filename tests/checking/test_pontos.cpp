@@ -2,13 +2,19 @@
 #include "banco_apostas.h"
 #include "documento_banco.h"
 #include "jogos.h"
+#include "mascaras_apostas.h"
 #include "pontos.h"
+#include "texto_numero.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <new>
+#include <random>
 #include <set>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -315,4 +321,134 @@ TEST(Pontos, SoContarProgressoECancelar)
     const ResultadoConferencia c = ConfereBanco(banco, SorteioPontos(resultado), 0, para);
     EXPECT_FALSE(c.concluida);
     EXPECT_LT(c.listadas.Tamanho(), 200000);
+}
+
+namespace {
+
+// A random bank of `quantas` bets for numbers menor..maior: bets of 0 to
+// `maiorAposta` cells, mostly two-digit numbers of the game, with numbers
+// repeated in a bet, numbers from outside the game (00 among them) and cells
+// that are not two digits (blanks, one digit, the characters either side of
+// the digits, bytes above 127).
+BancoApostas BancoAleatorio(std::mt19937 &gerador, qint64 quantas, int menor, int maior, int maiorAposta)
+{
+    static const char *estranhas[] = {"  ", " 5", "5 ", "/0", "0/", ":1", "1:", "#", "ab", "\xC3\xA9", "\x80" "0"};
+    auto sorte = [&](int de, int ate) { return std::uniform_int_distribution<int>(de, ate)(gerador); };
+    BancoApostas banco;
+    std::string celulas;
+    for (qint64 b = 0; b < quantas; ++b) {
+        const int tamanho = sorte(0, 9) == 0 ? sorte(0, maiorAposta) : sorte(std::min(5, maiorAposta), std::min(20, maiorAposta));
+        celulas.clear();
+        for (int c = 0; c < tamanho; ++c) {
+            const int tipo = sorte(0, 99);
+            if (tipo < 4 && c > 0) {
+                celulas.append(celulas, size_t(2 * sorte(0, c - 1)), 2);  // a number already in the bet
+            } else if (tipo < 7) {
+                const char *e = estranhas[sorte(0, int(std::size(estranhas)) - 1)];
+                celulas.append(e[0] ? e : " ", 1);
+                celulas.append(e[0] && e[1] ? e + 1 : " ", 1);
+            } else {
+                const int n = tipo < 10 ? sorte(0, 99) : sorte(menor, maior);
+                celulas.push_back(char('0' + n / 10));
+                celulas.push_back(char('0' + n % 10));
+            }
+        }
+        banco.Acrescenta(celulas.data(), tamanho);
+    }
+    return banco;
+}
+
+// Checks ConfereBanco against the text form bet by bet: with the minimum 0
+// every bet is listed in bank order with the points SorteioPontos gives its
+// cells; with the minimum 3 exactly the bets with 3 or more, and the totals.
+void ComparaComTexto(const BancoApostas &banco, const SorteioPontos &sorteio, int threads)
+{
+    OpcoesConferencia opcoes;
+    opcoes.threads = threads;
+    const ResultadoConferencia todas = ConfereBanco(banco, sorteio, 0, opcoes);
+    const ResultadoConferencia tres = ConfereBanco(banco, sorteio, 3, opcoes);
+    ASSERT_TRUE(todas.concluida);
+    ASSERT_EQ(todas.listadas.Tamanho(), banco.QuantApostas());
+    std::vector<qint64> totais(101, 0);
+    qint64 k = 0;
+    for (qint32 g = 0; g < banco.QuantApostas(); ++g) {
+        const int p = sorteio.Pontos(banco.Celulas(g));
+        ASSERT_EQ(todas.listadas.Aposta(g), g);
+        ASSERT_EQ(todas.listadas.Pontos(g), p) << "aposta " << g << ": " << banco.TextoAposta(g).toStdString();
+        if (p < 3)
+            continue;
+        ++totais[size_t(p)];
+        ASSERT_LT(k, tres.listadas.Tamanho());
+        ASSERT_EQ(tres.listadas.Aposta(k), g);
+        ASSERT_EQ(tres.listadas.Pontos(k), p);
+        ++k;
+    }
+    EXPECT_EQ(k, tres.listadas.Tamanho());
+    totais.resize(std::max(totais.size(), tres.totais.size()), 0);
+    EXPECT_EQ(tres.totais, totais);
+}
+
+}  // namespace
+
+TEST(Pontos, FormaCompactaContaComoATextoEmCadaJogo)
+{
+    std::mt19937 gerador(20261215);
+    for (const Jogo &j : TabelaJogos()) {
+        SCOPED_TRACE(j.nomeJogo.toStdString());
+        const BancoApostas banco = BancoAleatorio(gerador, 5000, j.menorDezena, j.maiorDezena, MaximoNumerosAposta);
+        // Test draws of the game, then every number of the game as the
+        // result (all 100 of Lotomania, 00 included).
+        RandomizeCom(7);
+        VetorAleatorio vet;
+        for (int t = 0; t < 3; ++t) {
+            SorteiaVetAleat(vet, j.menorDezena, j.maiorDezena, j.dezenasSorteio);
+            ComparaComTexto(banco, SorteioPontos(vet), 1);
+        }
+        std::vector<QString> todos;
+        for (int n = j.menorDezena; n <= j.maiorDezena; ++n)
+            todos.push_back(Format(qint16(n), 2));
+        ComparaComTexto(banco, SorteioPontos(todos), 1);
+    }
+}
+
+TEST(Pontos, FormaCompactaComResultadoQueRepeteOuTemEntradaEstranha)
+{
+    std::mt19937 gerador(5);
+    const BancoApostas banco = BancoAleatorio(gerador, 3000, 0, 99, 30);
+    const struct {
+        const char *nome;
+        QStringList resultado;
+    } casos[] = {
+        {"00 e 99", {u"00"_s, u"99"_s, u"50"_s}},
+        {"entrada repetida conta duas vezes", {u"05"_s, u"05"_s, u"17"_s, u"00"_s}},
+        {"entradas que não são de dois dígitos", {u"5"_s, u"ab"_s, u"005"_s, u"07"_s}},
+        {"vazio", {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ComparaComTexto(banco, SorteioPontos(Lista(c.resultado)), 1);
+    }
+}
+
+TEST(Pontos, FormaCompactaEmVariasThreadsJuntaAsPartesEmOrdem)
+{
+    // Enough bets for several threads, with the odd cells of the other banks.
+    std::mt19937 gerador(11);
+    const BancoApostas banco = BancoAleatorio(gerador, 700000, 1, 25, 15);
+    const std::vector<QString> resultado = Lista({u"01"_s, u"03"_s, u"05"_s, u"07"_s, u"09"_s, u"11"_s, u"13"_s,
+                                                 u"15"_s, u"17"_s, u"19"_s, u"21"_s, u"23"_s, u"25"_s, u"02"_s, u"04"_s});
+    ComparaComTexto(banco, SorteioPontos(resultado), 4);
+}
+
+TEST(EmPartes, FalhaDeUmaParteChegaAQuemChamouDepoisDeTodasAcabarem)
+{
+    std::atomic<int> feitas{0};
+    EXPECT_THROW(EmPartes(4,
+                          [&](int parte) {
+                              ++feitas;
+                              if (parte == 2)
+                                  throw std::bad_alloc();
+                          }),
+                 std::bad_alloc);
+    EXPECT_EQ(feitas.load(), 4);
 }

@@ -132,3 +132,21 @@ TEST_F(Conferencia, ConferirLogoDepoisDeFecharAbreUmaJanelaNova)
     ASSERT_FALSE(segunda.isNull());
     EXPECT_TRUE(segunda->isVisible());
 }
+
+TEST_F(Conferencia, CemNumerosDaLotomaniaNoResultadoPontuamTodos)
+{
+    janela->MenuLotomania->trigger();  // empty bank: no question
+    ASSERT_EQ(estado.NomeJogo, u"LOTOMANIA"_s);
+    Aposta({0, 40, 81});
+    Aposta({81, 99});
+    for (int i = 0; i <= 99; ++i)
+        ClicaNumero(i);
+    Clica(janela->BtnConferir);
+    QPointer<ConfApostas> conf = janela->JanelaConferencia();
+    ASSERT_FALSE(conf.isNull());
+    Confere(conf);
+    // Every number of the result line scores, 81 to 99 and 00 too.
+    EXPECT_TRUE(Relatorio(conf).contains(u"Resultado: 00 01 02 "_s));
+    EXPECT_TRUE(Relatorio(conf).contains(u" 97 98 99 \r\n\r\n00001)   00 40 81    3 pontos\r\n"
+                                         u"00002)   81 99    2 pontos\r\n"_s));
+}
