@@ -1,5 +1,6 @@
 // Varimbo: bets for five Brazilian lotteries.
 
+#include "aplicacao.h"
 #include "apresenta.h"
 #include "varimbo.h"
 #include "estado.h"
@@ -9,7 +10,7 @@
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    AplicacaoVarimbo app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varimbo"));
     QFont fonte(QStringLiteral("Arial"), 8);
     QApplication::setFont(fonte);

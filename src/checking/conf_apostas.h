@@ -38,6 +38,9 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    // The check and its report.
+    void Confere();
+
     std::array<QString, 82> vetDezenas_{};
     QString dezenasEscolhidas_;
     bool avisando_ = false;
