@@ -188,6 +188,8 @@ void Combinacoes::BtnIniciar_Click()
     if (estado_.AutoCompletar == 1)
         if (const Jogo *j = JogoPorNome(estado_.NomeJogo))
             opcoes.DezenasApostaBanco = std::max<qint64>(opcoes.DezenasApostaBanco, j->tamanhoAposta);
+    // A bank kept for the new bets is copied once as it grows to take them.
+    opcoes.BytesAdicionais = estado_.Banco.BytesUsados();
 
     if (!RodaCombinador(opcoes))
         return;
