@@ -4,12 +4,14 @@
 #include "apresenta.h"
 #include "varimbo.h"
 #include "estado.h"
+#include "memoria.h"
 
 #include <QApplication>
 #include <QFont>
 
 int main(int argc, char **argv)
 {
+    AjustaAlocadorAoEspacoEnderecamento();
     AplicacaoVarimbo app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varimbo"));
     QFont fonte(QStringLiteral("Arial"), 8);

@@ -4,6 +4,9 @@
 #include <QList>
 #include <algorithm>
 #include <limits>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -83,6 +86,14 @@ std::optional<qint64> FolgaEspacoEnderecamento()
     const std::optional<qint64> mapeado = EspacoMapeado();
     // Not knowing what is mapped, the whole limit is all that can be said.
     return std::max<qint64>(0, teto - mapeado.value_or(0));
+}
+
+void AjustaAlocadorAoEspacoEnderecamento()
+{
+#if defined(__GLIBC__)
+    if (FolgaEspacoEnderecamento())
+        mallopt(M_ARENA_MAX, 2);
+#endif
 }
 
 std::optional<qint64> MemoriaDisponivelSistema()

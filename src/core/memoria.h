@@ -21,6 +21,13 @@ std::optional<qint64> MemoriaDisponivelSistema();
 // limit less the address space it maps now; empty when there is no limit.
 std::optional<qint64> FolgaEspacoEnderecamento();
 
+// Under an address-space limit, keeps the C library's allocator from
+// reserving address space for an arena of its own for each thread that
+// allocates (64 MiB each: eight threads would hold half of a 1 GB limit
+// reserved and unused); two arenas serve them all. Called by main() before
+// any thread starts; without a limit it changes nothing.
+void AjustaAlocadorAoEspacoEnderecamento();
+
 // How much of the available memory a job may take: what is left after a
 // safety margin for the rest of the program and the system, an eighth of the
 // available memory but at least 256 MiB.

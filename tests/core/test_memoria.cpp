@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <sys/wait.h>
 
 using namespace Qt::StringLiterals;
