@@ -9,8 +9,10 @@
 #include "entra_texto.h"
 #include "impressao.h"
 #include "leitor_pdf.h"
+#include "memoria.h"
 #include "estatistica_testes.h"
 #include "estatisticas.h"
+#include "falha_alocacao.h"
 #include "jogos.h"
 #include "pontos.h"
 #include "roteiro.h"
@@ -513,4 +515,30 @@ TEST_F(JanelaEstatisticas, FecharDuranteAContagemEsperaOFimDoRelatorio)
     EXPECT_FALSE(janela->isVisible());    // closed once it ended
     EXPECT_TRUE(Relatorio().contains(u"Total de testes:  32767\r\n"_s));
     EXPECT_TRUE(Relatorio().contains(u"Total geral de pontos: \r\n"_s));
+}
+
+TEST_F(JanelaEstatisticas, SemMemoriaORelatorioFicaVazioEAJanelaSegue)
+{
+    Jogo(u"QUINA"_s);
+    const BancoApostas banco = BancoAleatorio(*jogo, 40, 5, 9, false);
+    estado.Banco = banco;
+    Abre();
+    janela->findChild<QLineEdit *>(u"TxtPontos"_s)->setText(u"1"_s);
+    RandomizeCom(77);
+    {
+        // The counts of 20 000 draws take well over 64 KiB.
+        RoteiroMensagens roteiro;
+        roteiro.Espera(Mensagens::Estilo::Recusa, TextoSemMemoria(u"fazer essa estatística"_s));
+        FalhaAlocacao falha(1 << 16);
+        Responde(u"20000"_s);
+        EXPECT_GT(falha.Falhas(), 0);
+        EXPECT_TRUE(roteiro.Cumprido());
+    }
+    EXPECT_TRUE(Relatorio().isEmpty());
+    EXPECT_TRUE(janela->findChild<CaixaRica *>(u"RTFConf"_s)->isVisible());
+    EXPECT_EQ(estado.Banco, banco);
+    // Memory back, the same request gives the full report.
+    RandomizeCom(77);
+    Responde(u"7"_s);
+    EXPECT_EQ(Relatorio(), RelatorioEsperado(ForcaBruta(banco, *jogo, 1, 7, 77), 7));
 }

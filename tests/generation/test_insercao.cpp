@@ -412,23 +412,6 @@ TEST(ParametrosDaInsercao, LidosDoEstadoCompartilhado)
     EXPECT_TRUE(q.fixos.empty());
 }
 
-namespace {
-
-// A display that runs out of memory when it is asked for line `falhaNaLinha`.
-class ExibicaoSemMemoria : public PrincipalFalso {
-public:
-    using PrincipalFalso::PrincipalFalso;
-    qint64 falhaNaLinha = 0;
-    void EscreveLinhaAposta(qint32 aposta, qint64 numero) override
-    {
-        if (numero == falhaNaLinha)
-            throw std::bad_alloc();
-        PrincipalFalso::EscreveLinhaAposta(aposta, numero);
-    }
-};
-
-}  // namespace
-
 TEST_F(MotorInsercao, SemMemoriaParaComoUmCancelarEOBancoSegueAExibicao)
 {
     Jogo(u"LOTOFÁCIL"_s);
@@ -460,7 +443,7 @@ TEST_F(MotorInsercao, SemMemoriaParaComoUmCancelarEOBancoSegueAExibicao)
     }
     {
         SCOPED_TRACE("a exibição falha na linha 40: ficam as 39 apostas já mostradas");
-        ExibicaoSemMemoria exibicao(estado);
+        PrincipalFalso exibicao(estado);
         exibicao.falhaNaLinha = 40;
         estado.Banco.Limpa();
         for (const auto &a : antigas)
