@@ -268,6 +268,19 @@ protected:
         });
     }
 
+    // A small random Quina bank in the window, minimum 1, the draws seeded
+    // with 77.
+    BancoApostas AbreBancoPequeno()
+    {
+        Jogo(u"QUINA"_s);
+        const BancoApostas banco = BancoAleatorio(*jogo, 40, 5, 9, false);
+        estado.Banco = banco;
+        Abre();
+        janela->findChild<QLineEdit *>(u"TxtPontos"_s)->setText(u"1"_s);
+        RandomizeCom(77);
+        return banco;
+    }
+
     QString Relatorio() { return janela->findChild<CaixaRica *>(u"RTFConf"_s)->Texto(); }
 
     // The report the window's loop writes for these counts, line by line.
@@ -331,12 +344,7 @@ TEST_F(JanelaEstatisticas, CarregaTextosEMinimoDoJogo)
 
 TEST_F(JanelaEstatisticas, RelatorioExatoDeUmBancoPequeno)
 {
-    Jogo(u"QUINA"_s);
-    const BancoApostas banco = BancoAleatorio(*jogo, 40, 5, 9, false);
-    estado.Banco = banco;
-    Abre();
-    janela->findChild<QLineEdit *>(u"TxtPontos"_s)->setText(u"1"_s);
-    RandomizeCom(77);
+    const BancoApostas banco = AbreBancoPequeno();
     Responde(u"7"_s);
     const Esperado e = ForcaBruta(banco, *jogo, 1, 7, 77);
     const QString esperado = RelatorioEsperado(e, 7);
@@ -519,12 +527,7 @@ TEST_F(JanelaEstatisticas, FecharDuranteAContagemEsperaOFimDoRelatorio)
 
 TEST_F(JanelaEstatisticas, SemMemoriaORelatorioFicaVazioEAJanelaSegue)
 {
-    Jogo(u"QUINA"_s);
-    const BancoApostas banco = BancoAleatorio(*jogo, 40, 5, 9, false);
-    estado.Banco = banco;
-    Abre();
-    janela->findChild<QLineEdit *>(u"TxtPontos"_s)->setText(u"1"_s);
-    RandomizeCom(77);
+    const BancoApostas banco = AbreBancoPequeno();
     {
         // The counts of 20 000 draws take well over 64 KiB.
         RoteiroMensagens roteiro;
