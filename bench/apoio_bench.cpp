@@ -1,4 +1,5 @@
 #include "apoio_bench.h"
+#include "aplicacao.h"
 
 #include "banco_apostas.h"
 #include "caixa_rica.h"
@@ -30,7 +31,7 @@ void GaranteAplicacao()
     if (!QApplication::instance()) {
         if (!std::getenv("QT_QPA_PLATFORM"))
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        new QApplication(argc, argv);
+        new AplicacaoVarimbo(argc, argv);
     }
     ultimaRecusa.clear();
     Mensagens::InstalaRespondedor([](const Mensagens::Pedido &p) {

@@ -10,6 +10,7 @@
 // the fastest and the slowest run) and the peak resident memory of the
 // process that ran it (getrusage ru_maxrss), so each case's peak is its own.
 
+#include "memoria.h"
 #include "registro_bench.h"
 
 #include <algorithm>
@@ -110,6 +111,8 @@ int RodaEmProcessoNovo(const std::string &nome, int repeticoes)
 
 int main(int argc, char **argv)
 {
+    // As the program starts.
+    AjustaAlocadorAoEspacoEnderecamento();
     std::vector<std::string> nomes;
     int repeticoes = 0;
     for (int i = 1; i < argc; ++i) {

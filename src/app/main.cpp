@@ -1,7 +1,9 @@
 // Varimbo: bets for five Brazilian lotteries.
 
+#include "aplicacao.h"
 #include "apresenta.h"
 #include "estado.h"
+#include "memoria.h"
 #include "traducao_qt.h"
 #include "varimbo.h"
 
@@ -10,7 +12,8 @@
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    AjustaAlocadorAoEspacoEnderecamento();
+    AplicacaoVarimbo app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varimbo"));
     InstalaTraducaoQt(app);
     QFont fonte(QStringLiteral("Arial"), 8);

@@ -2,6 +2,7 @@
 
 #include "caixa_rica.h"
 #include "eventos.h"
+#include "memoria.h"
 #include "mensagens.h"
 #include "pontos.h"
 #include "texto_numero.h"
@@ -74,6 +75,12 @@ void ConfApostas::BtnIniciar_Click()
     if (Trabalhando())
         return;
     Trabalho trabalho(*this);
+    if (!SemFaltaDeMemoria([this] { Confere(); }))
+        RelatorioSemMemoria(u"conferir esse banco de apostas"_s);
+}
+
+void ConfApostas::Confere()
+{
     std::fill(totPontos_.begin(), totPontos_.end(), 0);
 
     LblMensagem->setText(u"Aguarde, conferindo apostas..."_s);

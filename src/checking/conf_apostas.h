@@ -39,6 +39,9 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    // The check and its report.
+    void Confere();
+
     bool temResultado_ = false;
     QString dezenasEscolhidas_;
     bool avisando_ = false;

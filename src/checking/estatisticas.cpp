@@ -3,6 +3,7 @@
 #include "caixa_rica.h"
 #include "estatistica_testes.h"
 #include "eventos.h"
+#include "memoria.h"
 #include "mensagens.h"
 #include "texto_numero.h"
 
@@ -48,7 +49,12 @@ void Estatisticas::BtnEstatistica_Click()
         return;
     }
     numTestes_ = *testes;
+    if (!SemFaltaDeMemoria([this] { FazEstatistica(); }))
+        RelatorioSemMemoria(u"fazer essa estatística"_s);
+}
 
+void Estatisticas::FazEstatistica()
+{
     NovoRelatorio();
     std::fill(totGeral_.begin(), totGeral_.end(), 0);
     testesPontuados_ = 0;

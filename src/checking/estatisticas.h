@@ -36,6 +36,9 @@ public:
     QPushButton *BtnEstatistica = nullptr;
 
 private:
+    // The test draws and their report.
+    void FazEstatistica();
+
     Pergunta pergunta_;
     qint16 numTestes_ = 0;
     std::vector<qint64> totGeral_ = std::vector<qint64>(101, 0);

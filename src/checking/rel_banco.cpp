@@ -4,6 +4,8 @@
 #include "caixa_rica.h"
 #include "figuras_checking.h"
 #include "impressao.h"
+#include "memoria.h"
+#include "mensagens.h"
 #include "texto_numero.h"
 #include "twips.h"
 
@@ -162,7 +164,8 @@ void RelBanco::Form_Activate()
         return;
     if (estado_.QuantApostas() > 0) {
         RTFRel()->hide();
-        MontaListagem();
+        if (!SemFaltaDeMemoria([this] { MontaListagem(); }))
+            Mensagens::Recusa(this, TextoSemMemoria(u"listar esse banco de apostas"_s));
         RTFRel()->show();
     }
     listagemFeita_ = true;

@@ -3,6 +3,8 @@
 #include "caixa_rica.h"
 #include "figuras_checking.h"
 #include "impressao.h"
+#include "memoria.h"
+#include "mensagens.h"
 #include "texto_numero.h"
 #include "twips.h"
 
@@ -162,6 +164,14 @@ void RelatorioConferencia::NovoRelatorio()
     relatorio_.Esvazia();
     copiaFeita_ = false;
     GaranteCopia();
+}
+
+void RelatorioConferencia::RelatorioSemMemoria(const QString &acao)
+{
+    relatorio_.Esvazia();
+    RTFConf->show();
+    LblMensagem->clear();
+    Mensagens::Recusa(this, TextoSemMemoria(acao));
 }
 
 void RelatorioConferencia::GaranteCopia()

@@ -85,6 +85,9 @@ protected:
     void NovoRelatorio();
     // Takes the bank as it is now for the report, unless a run took it.
     void GaranteCopia();
+    // A run the memory could not hold: the report emptied and shown, the
+    // status line cleared, and the memory message for `acao`.
+    void RelatorioSemMemoria(const QString &acao);
     // The window's result, against which RetPontos counts.
     void DefineResultado(const SorteioPontos &resultado) { resultado_ = resultado; }
     const SorteioPontos &Resultado() const { return resultado_; }

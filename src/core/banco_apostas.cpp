@@ -29,33 +29,47 @@ void BancoApostas::Reserva(qint64 apostas, qint64 numerosPorAposta)
     d.celulas.reserve(d.celulas.size() + size_t(apostas * numerosPorAposta * 2));
 }
 
-void BancoApostas::Acrescenta(const char *celulas, qsizetype quantidade)
+template <class Escreve>
+void BancoApostas::AcrescentaAposta(Escreve &&escreve)
 {
     Dados &d = Proprios();
-    d.celulas.insert(d.celulas.end(), celulas, celulas + 2 * quantidade);
-    d.fim.push_back(qint64(d.celulas.size() / 2));
+    const size_t celulasAntes = d.celulas.size();
+    try {
+        escreve(d.celulas);
+        d.fim.push_back(qint64(d.celulas.size() / 2));
+    } catch (...) {
+        d.celulas.resize(celulasAntes);
+        throw;
+    }
+}
+
+void BancoApostas::Acrescenta(const char *celulas, qsizetype quantidade)
+{
+    AcrescentaAposta([&](std::vector<char> &destino) {
+        destino.insert(destino.end(), celulas, celulas + 2 * quantidade);
+    });
 }
 
 void BancoApostas::AcrescentaNumeros(std::span<const qint16> numeros)
 {
-    Dados &d = Proprios();
-    for (qint16 n : numeros) {
-        const int v = n < 0 ? 0 : n % 100;
-        d.celulas.push_back(char('0' + v / 10));
-        d.celulas.push_back(char('0' + v % 10));
-    }
-    d.fim.push_back(qint64(d.celulas.size() / 2));
+    AcrescentaAposta([&](std::vector<char> &destino) {
+        for (qint16 n : numeros) {
+            const int v = n < 0 ? 0 : n % 100;
+            destino.push_back(char('0' + v / 10));
+            destino.push_back(char('0' + v % 10));
+        }
+    });
 }
 
 void BancoApostas::AcrescentaTextos(std::span<const QString> celulas)
 {
-    Dados &d = Proprios();
-    for (const QString &c : celulas) {
-        const QByteArray l = c.toLatin1();
-        d.celulas.push_back(l.size() > 0 ? l.at(0) : ' ');
-        d.celulas.push_back(l.size() > 1 ? l.at(1) : ' ');
-    }
-    d.fim.push_back(qint64(d.celulas.size() / 2));
+    AcrescentaAposta([&](std::vector<char> &destino) {
+        for (const QString &c : celulas) {
+            const QByteArray l = c.toLatin1();
+            destino.push_back(l.size() > 0 ? l.at(0) : ' ');
+            destino.push_back(l.size() > 1 ? l.at(1) : ' ');
+        }
+    });
 }
 
 qsizetype BancoApostas::Tamanho(qint32 b) const
@@ -137,6 +151,27 @@ void BancoApostas::MantemApostas(std::span<const quint8> mantem)
     }
     d.fim.resize(destinoAposta);
     d.celulas.resize(size_t(2 * destino));
+}
+
+void BancoApostas::Trunca(qint32 apostas)
+{
+    if (apostas < 0 || apostas >= QuantApostas())
+        return;
+    if (apostas == 0) {
+        Limpa();
+        return;
+    }
+    if (d_.use_count() > 1) {
+        // Shared: only the bets that stay are copied.
+        auto proprios = std::make_shared<Dados>();
+        proprios->fim.assign(d_->fim.begin(), d_->fim.begin() + apostas);
+        proprios->celulas.assign(d_->celulas.begin(), d_->celulas.begin() + 2 * proprios->fim.back());
+        d_ = std::move(proprios);
+        return;
+    }
+    Dados &d = *d_;
+    d.fim.resize(size_t(apostas));
+    d.celulas.resize(size_t(2 * d.fim.back()));
 }
 
 void BancoApostas::EncurtaApostas(qint64 remover)

@@ -33,6 +33,9 @@ public:
     // Room for `apostas` more bets of `numerosPorAposta` numbers each.
     void Reserva(qint64 apostas, qint64 numerosPorAposta);
 
+    // The appenders below either append the whole bet or, when memory runs
+    // out (std::bad_alloc, std::length_error), leave the bank as it was.
+
     // Appends one bet made of two-character cells given back to back
     // (`celulas` holds 2 x `quantidade` characters).
     void Acrescenta(const char *celulas, qsizetype quantidade);
@@ -77,6 +80,11 @@ public:
     // stay). Nothing is copied but the bets that move.
     void MantemApostas(std::span<const quint8> mantem);
 
+    // Keeps the first `apostas` bets and drops the rest (a job that stops
+    // halfway gives back the bets it appended); more than the bank holds
+    // changes nothing.
+    void Trunca(qint32 apostas);
+
     // Each bet loses its last min(remover, its length) cells; the bets are
     // moved down in place. A remover of 0 or less changes nothing.
     void EncurtaApostas(qint64 remover);
@@ -101,6 +109,10 @@ private:
     };
     // The storage, made the bank's own before a change.
     Dados &Proprios();
+    // Appends the cells that `escreve` puts at the end of the cells, then
+    // the bet's end; all or nothing.
+    template <class Escreve>
+    void AcrescentaAposta(Escreve &&escreve);
 
     std::shared_ptr<Dados> d_;  // null: the empty bank
 };

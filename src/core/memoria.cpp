@@ -3,6 +3,11 @@
 #include <QFile>
 #include <QList>
 #include <algorithm>
+#include <limits>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -54,7 +59,42 @@ std::optional<qint64> FolgaGrupoMemoria()
     return std::nullopt;
 }
 
+// The address space the process maps now: the first field of
+// /proc/self/statm, in pages.
+std::optional<qint64> EspacoMapeado()
+{
+    QFile f(u"/proc/self/statm"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 paginas = f.readAll().simplified().split(' ').value(0).toLongLong(&ok);
+    const long tamanho = sysconf(_SC_PAGESIZE);
+    if (!ok || tamanho <= 0)
+        return std::nullopt;
+    return paginas * tamanho;
+}
+
 }  // namespace
+
+std::optional<qint64> FolgaEspacoEnderecamento()
+{
+    rlimit limite{};
+    if (getrlimit(RLIMIT_AS, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY
+        || limite.rlim_cur >= rlim_t(std::numeric_limits<qint64>::max()))
+        return std::nullopt;
+    const qint64 teto = qint64(limite.rlim_cur);
+    const std::optional<qint64> mapeado = EspacoMapeado();
+    // Not knowing what is mapped, the whole limit is all that can be said.
+    return std::max<qint64>(0, teto - mapeado.value_or(0));
+}
+
+void AjustaAlocadorAoEspacoEnderecamento()
+{
+#if defined(__GLIBC__)
+    if (FolgaEspacoEnderecamento())
+        mallopt(M_ARENA_MAX, 2);
+#endif
+}
 
 std::optional<qint64> MemoriaDisponivelSistema()
 {
@@ -69,6 +109,8 @@ std::optional<qint64> MemoriaDisponivelSistema()
             disponivel = qint64(paginas) * tamanho;
     }
     if (const auto folga = FolgaGrupoMemoria())
+        disponivel = disponivel ? std::min(*disponivel, *folga) : *folga;
+    if (const auto folga = FolgaEspacoEnderecamento())
         disponivel = disponivel ? std::min(*disponivel, *folga) : *folga;
     return disponivel;
 }
@@ -86,4 +128,9 @@ bool CabeNaMemoria(qint64 necessaria, std::optional<qint64> disponivel)
     if (!disponivel)
         return true;
     return necessaria <= MemoriaUtilizavel(*disponivel);
+}
+
+QString TextoSemMemoria(const QString &acao)
+{
+    return u"A memória do computador é insuficiente para\r"_s + acao + u'!';
 }

@@ -2,6 +2,7 @@
 
 #include "aleatorio.h"
 #include "eliminacao.h"
+#include "memoria.h"
 #include "mensagens.h"
 #include "teclado.h"
 #include "texto_numero.h"
@@ -96,15 +97,22 @@ void Eliminar::BtnIniciar_Click()
     // hidden until it is rewritten.
     principal_.OcultaBanco();
     qint64 ultima = 0;
-    EliminaNumeros(estado_.Banco, *K, [&](qint64 feitas) {
-        ultima = feitas;
-        Conta(feitas);
+    // Memory runs out only where the bank must first be made its own (a
+    // report holds a copy), before any bet changed; the display is rewritten
+    // all the same.
+    const bool coube = SemFaltaDeMemoria([&] {
+        EliminaNumeros(estado_.Banco, *K, [&](qint64 feitas) {
+            ultima = feitas;
+            Conta(feitas);
+        });
     });
     if (ultima > 0)
         Conta(ultima, true);
     principal_.ReescreveBancoComCabecalho([this](qint64 linhas) { Conta(linhas, true); });
     emAndamento_ = false;
     BtnIniciar->setEnabled(true);
+    if (!coube)
+        Mensagens::Recusa(this, TextoSemMemoria(u"eliminar números desse banco de apostas"_s));
     QDialog::done(QDialog::Accepted);
 }
 

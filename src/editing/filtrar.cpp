@@ -1,6 +1,7 @@
 #include "filtrar.h"
 
 #include "controles.h"
+#include "memoria.h"
 #include "mensagens.h"
 #include "texto_numero.h"
 #include "twips.h"
@@ -195,20 +196,25 @@ bool Filtrar::FiltraBanco()
     ultimoAviso_ = ultimoMostrado_ = -1;
     relogio_.start();
     ultimaVez_ = -qint64(IntervaloEventosMs);
-    const ResultadoFiltro r = ::FiltraBanco(
-        estado_.Banco, p, [this](qint64 j) { Avisa(j); }, MemoriaDisponivel, [this] {
-            // The search for copies after the last bet: the counter shows the
-            // last bet and stays, the window lives.
-            MostraUltimoAviso();
-            if (relogio_.elapsed() - ultimaVez_ >= IntervaloEventosMs) {
-                QCoreApplication::processEvents();
-                ultimaVez_ = relogio_.elapsed();
-            }
-        });
+    // The engine changes the bank only at its end, once nothing more is
+    // allocated: a failure leaves the bank as it was.
+    ResultadoFiltro r = ResultadoFiltro::SemMemoria;
+    SemFaltaDeMemoria([&] {
+        r = ::FiltraBanco(
+            estado_.Banco, p, [this](qint64 j) { Avisa(j); }, MemoriaDisponivel, [this] {
+                // The search for copies after the last bet: the counter shows the
+                // last bet and stays, the window lives.
+                MostraUltimoAviso();
+                if (relogio_.elapsed() - ultimaVez_ >= IntervaloEventosMs) {
+                    QCoreApplication::processEvents();
+                    ultimaVez_ = relogio_.elapsed();
+                }
+            });
+    });
     if (r == ResultadoFiltro::SemMemoria) {
         Ocupa(false);
         LblContador->clear();
-        Mensagens::Recusa(this, u"A memória do computador é insuficiente para\rfiltrar esse banco de apostas!"_s);
+        Mensagens::Recusa(this, TextoSemMemoria(u"filtrar esse banco de apostas"_s));
         return false;
     }
     MostraUltimoAviso();

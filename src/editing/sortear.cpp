@@ -2,6 +2,7 @@
 
 #include "apostas_aleatorias.h"
 #include "caixas_numero.h"
+#include "memoria.h"
 #include "mensagens.h"
 #include "teclado.h"
 #include "twips.h"
@@ -105,7 +106,19 @@ void Sortear::BtnOK_Click()
         Mensagens::Recusa(this, *recusa);
         return;
     }
-    SorteiaApostas(p, estado_.Banco, [this] { principal_.EscreveBanco(); });
+    // Out of memory the draw stops there: the bank keeps the bets the
+    // display already shows.
+    const qint32 antes = estado_.Banco.QuantApostas();
+    qint32 escritas = 0;
+    if (!SemFaltaDeMemoria([&] {
+            SorteiaApostas(p, estado_.Banco, [&] {
+                principal_.EscreveBanco();
+                ++escritas;
+            });
+        })) {
+        estado_.Banco.Trunca(antes + escritas);
+        Mensagens::Recusa(this, TextoSemMemoria(u"sortear essa quantidade de apostas"_s));
+    }
     accept();
 }
 

@@ -1,5 +1,6 @@
 #include "comb_super_reduz.h"
 
+#include "combinador.h"
 #include "insercao.h"
 #include "mensagens.h"
 #include "pasta_programa.h"
@@ -44,31 +45,41 @@ void CombSuperReduz::ExecutaSuperReducao()
     }
     const std::vector<qint16> fixos = DezenasFixas(estado_);
 
-    SuperReducao r = MontaSuperReducao(PastaPrograma(), estado_.NomeJogo, estado_.QuantDezenas, estado_.QuantAcertar,
-                                       estado_.DezenasPorAposta, estado_.DezenasPorApostaReduz, escolhidos, fixos);
-    // A Cancel pressed while the table was read: nothing reaches the bank.
-    QCoreApplication::processEvents();
-    if (!cancelado_) {
-        switch (r.Resultado) {
-        case ResultadoSuperReducao::SemBloco:
-            Mensagens::Recusa(this, TextoSemSuperReducao());
-            break;
-        case ResultadoSuperReducao::TabelaDefeituosa:
-            Mensagens::Recusa(this, r.Falha);
-            break;
-        case ResultadoSuperReducao::Feita:
-            // The bets are appended to the bank (emptied by the command).
-            if (estado_.Banco.Vazio()) {
-                estado_.Banco.Troca(r.Apostas);
-            } else {
-                for (qint32 b = 0; b < r.Apostas.QuantApostas(); ++b) {
-                    const auto c = r.Apostas.Celulas(b);
-                    estado_.Banco.Acrescenta(c.data(), qsizetype(c.size() / 2));
+    const qint32 antes = estado_.Banco.QuantApostas();
+    const bool coube = SemFaltaDeMemoria([&] {
+        SuperReducao r =
+            MontaSuperReducao(PastaPrograma(), estado_.NomeJogo, estado_.QuantDezenas, estado_.QuantAcertar,
+                              estado_.DezenasPorAposta, estado_.DezenasPorApostaReduz, escolhidos, fixos);
+        // A Cancel pressed while the table was read: nothing reaches the bank.
+        QCoreApplication::processEvents();
+        if (!cancelado_) {
+            switch (r.Resultado) {
+            case ResultadoSuperReducao::SemBloco:
+                Mensagens::Recusa(this, TextoSemSuperReducao());
+                break;
+            case ResultadoSuperReducao::TabelaDefeituosa:
+                Mensagens::Recusa(this, r.Falha);
+                break;
+            case ResultadoSuperReducao::Feita:
+                // The bets are appended to the bank (emptied by the command).
+                if (estado_.Banco.Vazio()) {
+                    estado_.Banco.Troca(r.Apostas);
+                } else {
+                    for (qint32 b = 0; b < r.Apostas.QuantApostas(); ++b) {
+                        const auto c = r.Apostas.Celulas(b);
+                        estado_.Banco.Acrescenta(c.data(), qsizetype(c.size() / 2));
+                    }
                 }
+                InsereBancoReduz();
+                break;
             }
-            InsereBancoReduz();
-            break;
         }
+    });
+    if (!coube) {
+        // The bank goes back to what it held, under its header.
+        estado_.Banco.Trunca(antes);
+        principal_.ReescreveBancoComCabecalho({});
+        Mensagens::Recusa(this, TextoFalhaMemoria());
     }
     trabalhando_ = false;
     done(cancelado_ ? QDialog::Rejected : QDialog::Accepted);

@@ -98,13 +98,13 @@ bool DialogoCombinacao::RodaCombinador(const OpcoesCombina &opcoes)
 {
     Anuncia(estado_.TotalCombinacoes, u"Efetuando combinações..."_s);
     ::Progresso progresso = ProgressoDaJanela();
-    const ResultadoTrabalho r = Combina(estado_.QuantDezenas, estado_.DezenasPorAposta, estado_.TotalCombinacoes,
-                                        Escolhidos(estado_), estado_.VetRes, progresso, opcoes);
+    ResultadoTrabalho r = ResultadoTrabalho::Falha;
+    SemFaltaDeMemoria([&] {
+        r = Combina(estado_.QuantDezenas, estado_.DezenasPorAposta, estado_.TotalCombinacoes, Escolhidos(estado_),
+                    estado_.VetRes, progresso, opcoes);
+    });
     if (r == ResultadoTrabalho::Falha) {
-        Mensagens::Recusa(this, TextoFalhaMemoria());
-        estado_.VetRes.Libera();
-        estado_.Cancelado = true;
-        done(QDialog::Rejected);
+        FalhaMemoria();
         return false;
     }
     // A Cancel during the run has closed the dialog already; it stays in force.
@@ -113,6 +113,14 @@ bool DialogoCombinacao::RodaCombinador(const OpcoesCombina &opcoes)
         return false;
     }
     return true;
+}
+
+void DialogoCombinacao::FalhaMemoria()
+{
+    estado_.VetRes.Libera();
+    Mensagens::Recusa(this, TextoFalhaMemoria());
+    estado_.Cancelado = true;
+    done(QDialog::Rejected);
 }
 
 void DialogoCombinacao::Conclui()
@@ -180,13 +188,20 @@ void Combinacoes::BtnIniciar_Click()
     if (estado_.AutoCompletar == 1)
         if (const Jogo *j = JogoPorNome(estado_.NomeJogo))
             opcoes.DezenasApostaBanco = std::max<qint64>(opcoes.DezenasApostaBanco, j->tamanhoAposta);
+    // A bank kept for the new bets is copied once as it grows to take them.
+    opcoes.BytesAdicionais = estado_.Banco.BytesUsados();
 
     if (!RodaCombinador(opcoes))
         return;
     if (ChkEst->isChecked()) {
         Anuncia(6 * qint64(estado_.TotalCombinacoes), u"Fazendo estatística de acertos..."_s);
         ::Progresso progresso = ProgressoDaJanela();
-        EstatisticaAcertos(estado_.NomeJogo, Escolhidos(estado_), estado_.VetRes, estado_.Acertos, progresso);
+        if (!SemFaltaDeMemoria([&] {
+                EstatisticaAcertos(estado_.NomeJogo, Escolhidos(estado_), estado_.VetRes, estado_.Acertos, progresso);
+            })) {
+            FalhaMemoria();
+            return;
+        }
         if (!Continua())
             return;
     }

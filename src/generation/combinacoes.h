@@ -47,6 +47,9 @@ protected:
     // message and closes the dialog as cancelled; a Cancel during the run
     // leaves the cancel flag set. True when the rows are all there.
     bool RodaCombinador(const OpcoesCombina &opcoes);
+    // The end of a run the memory could not hold: the failure message, the
+    // table released, Cancelado set and the dialog closed; no bets.
+    void FalhaMemoria();
     // Whether the run goes on (no Cancel came).
     bool Continua() const { return !estado_.Cancelado; }
     // The run ended well: the status line is emptied and the dialog closes.

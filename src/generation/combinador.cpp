@@ -19,7 +19,7 @@ constexpr int MaxNumerosLinha = 82;
 
 QString TextoFalhaMemoria()
 {
-    return u"A memória do computador é insuficiente para\ressa quantidade de combinações!"_s;
+    return TextoSemMemoria(u"essa quantidade de combinações"_s);
 }
 
 std::optional<qint64> ContaCombinacoes(int n, int k)

@@ -2,6 +2,7 @@
 
 #include "aleatorio.h"
 #include "jogos.h"
+#include "memoria.h"
 #include "texto_numero.h"
 
 #include <algorithm>
@@ -158,27 +159,36 @@ ResultadoTrabalho InsereVetResNoBanco(const ParametrosInsercao &parametros, cons
     const int colunas = std::clamp<int>(parametros.k, 0, tabela.K());
     const qint64 porAposta = std::max<qint64>(colunas, parametros.autoCompletar ? parametros.tamanhoAposta : 0)
                              + qint64(parametros.fixos.size());
-    banco.Reserva(total, std::min<qint64>(porAposta, MaximoNumerosAposta));
+    const qint32 antes = banco.QuantApostas();
 
-    MontagemAposta montagem(parametros);
     qint64 i = 0;
-    qint64 j = total - 1;
-    bool parou = cancelado;
-    while (i < total && !parou) {
-        montagem.Acrescenta(tabela.Linha(j), colunas, banco);
-        exibicao.EscreveLinhaAposta(banco.QuantApostas() - 1, i + 1);
-        ++i;
-        --j;
-        if (i % 13 == 0) {
-            if (aviso)
-                aviso(i);
-            parou = cancelado;
+    const bool coube = SemFaltaDeMemoria([&] {
+        banco.Reserva(total, std::min<qint64>(porAposta, MaximoNumerosAposta));
+        MontagemAposta montagem(parametros);
+        qint64 j = total - 1;
+        bool parou = cancelado;
+        while (i < total && !parou) {
+            montagem.Acrescenta(tabela.Linha(j), colunas, banco);
+            exibicao.EscreveLinhaAposta(banco.QuantApostas() - 1, i + 1);
+            ++i;
+            --j;
+            if (i % 13 == 0) {
+                if (aviso)
+                    aviso(i);
+                parou = cancelado;
+            }
         }
-    }
+    });
+    // Out of memory: the run stops there as a Cancel would, keeping the bets
+    // the display already shows.
+    if (!coube)
+        banco.Trunca(qint32(antes + i));
 
     if (parametros.fazerEstatistica)
         exibicao.InsereTextoBanco(u"\r\n"_s + exibicao.RetornaEstatistica() + u"\r\n\r\n\r\n"_s, true);
     exibicao.InsereTextoBanco(u"\r\n"_s, true);
     exibicao.MostraBanco();
+    if (!coube)
+        return ResultadoTrabalho::Falha;
     return i < total ? ResultadoTrabalho::Cancelado : ResultadoTrabalho::Concluido;
 }

@@ -73,7 +73,9 @@ using AvisoInsercao = std::function<void(qint64 inseridas)>;
 //     RetornaEstatistica(), CR LF x 3 in green bold; then CR LF in green
 //     bold; the display is shown again.
 // Returns Concluido when every row was inserted, Cancelado when the flag
-// stopped it first. The bank and the display always hold the same bets.
+// stopped it first, Falha when the memory ran out first: the run then stopped
+// as a Cancel does (step 4 still comes), keeping the bets written so far. The
+// bank and the display always hold the same bets.
 ResultadoTrabalho InsereVetResNoBanco(const ParametrosInsercao &parametros, const TabelaCombinacoes &tabela,
                                       BancoApostas &banco, OperacoesPrincipal &exibicao,
                                       const AvisoInsercao &aviso = {},

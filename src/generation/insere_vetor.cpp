@@ -1,8 +1,10 @@
 #include "insere_vetor.h"
 
 #include "aleatorio.h"
+#include "combinador.h"
 #include "eventos.h"
 #include "insercao.h"
+#include "mensagens.h"
 #include "texto_numero.h"
 
 #include <QLabel>
@@ -62,10 +64,16 @@ void InsereVetor::InsereVetRes(qint16 k)
             LblCont->setText(Str(double(inseridas)));
     };
     trabalhando_ = true;
-    InsereVetResNoBanco(parametros, estado_.VetRes, estado_.Banco, principal_, aviso, estado_.Cancelado);
+    const ResultadoTrabalho r =
+        InsereVetResNoBanco(parametros, estado_.VetRes, estado_.Banco, principal_, aviso, estado_.Cancelado);
     trabalhando_ = false;
     if (ultimo > 0)
         LblCont->setText(Str(double(ultimo)));
+    if (r == ResultadoTrabalho::Falha) {
+        // Treated as a Cancel: the bets written so far stay.
+        estado_.Cancelado = true;
+        Mensagens::Recusa(this, TextoFalhaMemoria());
+    }
 }
 
 void InsereVetor::BtnCancelar_Click()

@@ -72,16 +72,22 @@ void InsereVetorReduz::ExecutaReducao()
         };
 
         BancoApostas reduzidas;
-        resultado_ = Reduz(estado_.VetRes, estado_.QuantDezenas, estado_.DezenasPorAposta,
-                           estado_.DezenasPorApostaReduz, estado_.VetEscolhidos, fixos, reduzidas, cancelado_,
-                           opcoes);
+        if (!SemFaltaDeMemoria([&] {
+                resultado_ = Reduz(estado_.VetRes, estado_.QuantDezenas, estado_.DezenasPorAposta,
+                                   estado_.DezenasPorApostaReduz, estado_.VetEscolhidos, fixos, reduzidas, cancelado_,
+                                   opcoes);
+            }))
+            resultado_.Resultado = ResultadoTrabalho::Falha;
         // The subsets are no longer needed: their memory goes before the display is written.
         estado_.VetRes.Libera();
         if (resultado_.Resultado == ResultadoTrabalho::Concluido && !cancelado_) {
             // Bank swap: the reduced bets replace the whole bank.
             estado_.Banco.Troca(reduzidas);
             reduzidas.Limpa();
-            if (InsereBancoReduz()) {
+            bool escrita = false;
+            if (!SemFaltaDeMemoria([&] { escrita = InsereBancoReduz(); }))
+                Mensagens::Recusa(this, TextoFalhaMemoria());
+            if (escrita) {
                 trabalhando_ = false;
                 done(QDialog::Accepted);
                 return;

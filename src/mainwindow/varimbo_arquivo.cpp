@@ -7,6 +7,7 @@
 #include "controles.h"
 #include "dialogos_arquivo.h"
 #include "documento_banco.h"
+#include "memoria.h"
 #include "mensagens.h"
 #include "rtf.h"
 #include "texto_numero.h"
@@ -116,13 +117,24 @@ void Varimbo::AbreArquivo()
     estado_.Banco.Troca(lido.Banco);
     OcultaBanco();
     EsvaziaBanco();
-    {
-        LeitorRtf leitor(*TxtBanco->Documento());
-        const QByteArrayView rtf = lido.Rtf();
-        constexpr qsizetype Pedaco = 1 << 20;
-        for (qsizetype p = 0; p < rtf.size(); p += Pedaco)
-            leitor.Le(rtf.sliced(p, std::min(Pedaco, rtf.size() - p)));
-        leitor.Conclui();
+    if (!SemFaltaDeMemoria([&] {
+            LeitorRtf leitor(*TxtBanco->Documento());
+            const QByteArrayView rtf = lido.Rtf();
+            constexpr qsizetype Pedaco = 1 << 20;
+            for (qsizetype p = 0; p < rtf.size(); p += Pedaco)
+                leitor.Le(rtf.sliced(p, std::min(Pedaco, rtf.size() - p)));
+            leitor.Conclui();
+        })) {
+        // As a file that cannot be read: the bank, its display and the card
+        // stay cleared.
+        estado_.Banco.Limpa();
+        EsvaziaBanco();
+        MostraBanco();
+        LimpaNumeros();
+        estado_.NomeArquivo.clear();
+        setWindowTitle(u"Varimbo"_s);
+        Mensagens::Recusa(this, TextoSemMemoria(u"abrir este arquivo de apostas"_s));
+        return;
     }
     MostraBanco();
     TxtQuantApostas->setText(t.TxtQuantApostas);

@@ -1,6 +1,8 @@
 #include "janela_conferencia.h"
 
+#include "falha_alocacao.h"
 #include "impressao.h"
+#include "memoria.h"
 #include "leitor_pdf.h"
 
 #include <QGroupBox>
@@ -504,4 +506,33 @@ TEST_F(JanelaConferencia, ResultadoComOsCemNumerosDaLotomaniaPontuaTodos)
                                + u"\r\nTotal de cartelas com  2 pontos:  2\r\nTotal de cartelas com  3 pontos:  1\r\n"
                                  u"Total de cartelas com  21 pontos:  1\r\n"_s);
     EXPECT_EQ(janela->RetPontos(1), 2);
+}
+
+TEST_F(JanelaConferencia, SemMemoriaORelatorioFicaVazioEOBancoIntacto)
+{
+    Jogo(u"LOTOFÁCIL"_s);
+    const std::vector<qint16> quinze = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    estado.Banco.Reserva(73000, 15);
+    for (int i = 0; i < 73000; ++i)
+        estado.Banco.AcrescentaNumeros(quinze);
+    const BancoApostas antes = estado.Banco;
+    Cartela({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    Abre();
+    {
+        // 73 000 lines of 15 points to list: some 440 KB, kept in pieces of
+        // more than 32 KiB.
+        RoteiroMensagens roteiro;
+        roteiro.Espera(Mensagens::Estilo::Recusa, TextoSemMemoria(u"conferir esse banco de apostas"_s));
+        FalhaAlocacao falha(1 << 15);
+        QTest::mouseClick(Controle<QPushButton>(u"BtnIniciar"_s), Qt::LeftButton);
+        EXPECT_GT(falha.Falhas(), 0);
+        EXPECT_TRUE(roteiro.Cumprido());
+    }
+    EXPECT_TRUE(Relatorio().isEmpty());
+    EXPECT_TRUE(Controle<CaixaRica>(u"RTFConf"_s)->isVisible());
+    EXPECT_TRUE(Controle<QLabel>(u"LblMensagem"_s)->text().isEmpty());
+    EXPECT_TRUE(antes.CompartilhaCom(estado.Banco));
+    // Memory back, the check runs again in full.
+    Confere();
+    EXPECT_TRUE(Relatorio().endsWith(u"\r\nTotal de cartelas com  15 pontos:  73000\r\n"_s));
 }

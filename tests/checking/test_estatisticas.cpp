@@ -9,8 +9,10 @@
 #include "entra_texto.h"
 #include "impressao.h"
 #include "leitor_pdf.h"
+#include "memoria.h"
 #include "estatistica_testes.h"
 #include "estatisticas.h"
+#include "falha_alocacao.h"
 #include "jogos.h"
 #include "pontos.h"
 #include "roteiro.h"
@@ -266,6 +268,19 @@ protected:
         });
     }
 
+    // A small random Quina bank in the window, minimum 1, the draws seeded
+    // with 77.
+    BancoApostas AbreBancoPequeno()
+    {
+        Jogo(u"QUINA"_s);
+        const BancoApostas banco = BancoAleatorio(*jogo, 40, 5, 9, false);
+        estado.Banco = banco;
+        Abre();
+        janela->findChild<QLineEdit *>(u"TxtPontos"_s)->setText(u"1"_s);
+        RandomizeCom(77);
+        return banco;
+    }
+
     QString Relatorio() { return janela->findChild<CaixaRica *>(u"RTFConf"_s)->Texto(); }
 
     // The report the window's loop writes for these counts, line by line.
@@ -329,12 +344,7 @@ TEST_F(JanelaEstatisticas, CarregaTextosEMinimoDoJogo)
 
 TEST_F(JanelaEstatisticas, RelatorioExatoDeUmBancoPequeno)
 {
-    Jogo(u"QUINA"_s);
-    const BancoApostas banco = BancoAleatorio(*jogo, 40, 5, 9, false);
-    estado.Banco = banco;
-    Abre();
-    janela->findChild<QLineEdit *>(u"TxtPontos"_s)->setText(u"1"_s);
-    RandomizeCom(77);
+    const BancoApostas banco = AbreBancoPequeno();
     Responde(u"7"_s);
     const Esperado e = ForcaBruta(banco, *jogo, 1, 7, 77);
     const QString esperado = RelatorioEsperado(e, 7);
@@ -513,4 +523,25 @@ TEST_F(JanelaEstatisticas, FecharDuranteAContagemEsperaOFimDoRelatorio)
     EXPECT_FALSE(janela->isVisible());    // closed once it ended
     EXPECT_TRUE(Relatorio().contains(u"Total de testes:  32767\r\n"_s));
     EXPECT_TRUE(Relatorio().contains(u"Total geral de pontos: \r\n"_s));
+}
+
+TEST_F(JanelaEstatisticas, SemMemoriaORelatorioFicaVazioEAJanelaSegue)
+{
+    const BancoApostas banco = AbreBancoPequeno();
+    {
+        // The counts of 20 000 draws take well over 64 KiB.
+        RoteiroMensagens roteiro;
+        roteiro.Espera(Mensagens::Estilo::Recusa, TextoSemMemoria(u"fazer essa estatística"_s));
+        FalhaAlocacao falha(1 << 16);
+        Responde(u"20000"_s);
+        EXPECT_GT(falha.Falhas(), 0);
+        EXPECT_TRUE(roteiro.Cumprido());
+    }
+    EXPECT_TRUE(Relatorio().isEmpty());
+    EXPECT_TRUE(janela->findChild<CaixaRica *>(u"RTFConf"_s)->isVisible());
+    EXPECT_EQ(estado.Banco, banco);
+    // Memory back, the same request gives the full report.
+    RandomizeCom(77);
+    Responde(u"7"_s);
+    EXPECT_EQ(Relatorio(), RelatorioEsperado(ForcaBruta(banco, *jogo, 1, 7, 77), 7));
 }

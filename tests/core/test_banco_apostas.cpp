@@ -1,4 +1,5 @@
 #include "banco_apostas.h"
+#include "falha_alocacao.h"
 
 #include <gtest/gtest.h>
 
@@ -156,4 +157,73 @@ TEST(BancoApostas, CelulasEditaveisMudamAApostaNoLugar)
     std::copy_n("5403", 4, c.data());
     EXPECT_EQ(b.TextoAposta(1), u"54 03 05 "_s);
     EXPECT_EQ(b.TextoAposta(0), u"01 02 "_s);
+}
+
+namespace {
+
+// The bank a test starts from: bets 01 02 and 03 04; `comFolga` leaves room
+// in the cells for a further bet but none in the index of bet ends.
+BancoApostas BancoInicial(bool comFolga)
+{
+    BancoApostas b;
+    const qint16 a[] = {1, 2}, c[] = {3, 4};
+    b.AcrescentaNumeros(a);
+    if (comFolga)
+        b.Reserva(1, 40);
+    b.AcrescentaNumeros(c);
+    return b;
+}
+
+}  // namespace
+
+TEST(BancoApostas, SemMemoriaAApostaNaoEntraEOBancoFicaComoEstava)
+{
+    const qint16 numeros[] = {5, 6, 7};
+    const QString textos[] = {u"05"_s, u"06"_s, u"07"_s};
+    const std::pair<const char *, std::function<void(BancoApostas &)>> acrescimos[] = {
+        {"Acrescenta", [](BancoApostas &b) { b.Acrescenta("050607", 3); }},
+        {"AcrescentaNumeros", [&](BancoApostas &b) { b.AcrescentaNumeros(numeros); }},
+        {"AcrescentaTextos", [&](BancoApostas &b) { b.AcrescentaTextos(textos); }},
+    };
+    for (const bool comFolga : {false, true}) {
+        for (const auto &[nome, acrescenta] : acrescimos) {
+            SCOPED_TRACE(std::string(nome) + (comFolga ? ", as células cabem e o índice não" : ", nada cabe"));
+            BancoApostas b = BancoInicial(comFolga);
+            {
+                FalhaAlocacao falha(1);
+                EXPECT_THROW(acrescenta(b), std::bad_alloc);
+                EXPECT_EQ(falha.Falhas(), 1);
+            }
+            EXPECT_EQ(b, BancoInicial(false));
+            EXPECT_EQ(b.TodasCelulas().size(), size_t(2 * b.FinsApostas().back()));
+            // It takes the next bet as usual.
+            acrescenta(b);
+            ASSERT_EQ(b.QuantApostas(), 3);
+            EXPECT_EQ(b.TextoAposta(2), u"05 06 07 "_s);
+        }
+    }
+}
+
+TEST(BancoApostas, TruncaGuardaAsPrimeirasApostas)
+{
+    BancoApostas b;
+    for (qint16 i = 1; i <= 4; ++i) {
+        const qint16 a[] = {i, qint16(i + 10)};
+        b.AcrescentaNumeros(a);
+    }
+    const BancoApostas copia = b;  // shares the storage
+    b.Trunca(2);
+    ASSERT_EQ(b.QuantApostas(), 2);
+    EXPECT_EQ(b.TextoAposta(1), u"02 12 "_s);
+    EXPECT_EQ(b.TodasCelulas().size(), 8u);
+    EXPECT_EQ(copia.QuantApostas(), 4);
+    EXPECT_EQ(copia.TextoAposta(3), u"04 14 "_s);
+
+    b.Trunca(5);  // more than it holds
+    EXPECT_EQ(b.QuantApostas(), 2);
+    const qint16 c[] = {7};
+    b.AcrescentaNumeros(c);
+    EXPECT_EQ(b.TextoAposta(2), u"07 "_s);
+    b.Trunca(0);
+    EXPECT_TRUE(b.Vazio());
 }

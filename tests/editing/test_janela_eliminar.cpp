@@ -4,6 +4,8 @@
 
 #include "aleatorio.h"
 #include "eliminar.h"
+#include "falha_alocacao.h"
+#include "memoria.h"
 #include "roteiro.h"
 #include "texto_numero.h"
 
@@ -222,4 +224,34 @@ TEST_F(JanelaEliminar, DuranteOTrabalhoIniciarEFechamentoNaoAgem)
     EXPECT_EQ(LinhasHistorico(), 1);
     for (const QString &a : Apostas())
         EXPECT_EQ(a.split(u' ').size(), 5);
+}
+
+TEST_F(JanelaEliminar, SemMemoriaParaTomarOBancoDeUmRelatorioNadaMudaEAExibicaoSegueOBanco)
+{
+    // 300 bets of 80 numbers: 48 000 bytes of cells, more than the window
+    // itself allocates at once.
+    QStringList numeros;
+    for (int n = 1; n <= 80; ++n)
+        numeros << Format(n, 2);
+    const QStringList antes(300, numeros.join(u' '));
+    Banco(antes);
+    // A report left open holds the bank: changing it needs a copy of its own,
+    // and there is no memory for one.
+    const BancoApostas doRelatorio = estado.Banco;
+    Abre();
+    janela->IntervaloEventosMs = 0;
+    {
+        FalhaAlocacao falha(40000);
+        RoteiroMensagens roteiro;
+        roteiro.Espera(Mensagens::Estilo::Recusa, TextoSemMemoria(u"eliminar números desse banco de apostas"_s));
+        Inicia(u"2"_s);
+        EXPECT_TRUE(roteiro.Cumprido());
+        EXPECT_GT(falha.Falhas(), 0);
+    }
+    EXPECT_EQ(Apostas(), antes);
+    EXPECT_EQ(doRelatorio.QuantApostas(), 300);
+    EXPECT_EQ(principal.reescritasComCabecalho, 1);
+    EXPECT_EQ(principal.Texto().count(u")   "_s), 300);
+    EXPECT_FALSE(principal.oculto);
+    EXPECT_FALSE(janela->isVisible());
 }

@@ -1,6 +1,8 @@
 #include "sortear.h"
 #include "cartela_falsa.h"
 #include "controle.h"
+#include "falha_alocacao.h"
+#include "memoria.h"
 #include "roteiro.h"
 #include "vigia_sorteio.h"
 
@@ -223,4 +225,31 @@ TEST_F(JanelaSortear, EnterPassaAoProximoControleSemSortear)
     EXPECT_EQ(QApplication::focusWidget(), j->Garantir[4]);
     EXPECT_TRUE(j->isVisible());
     EXPECT_EQ(estado.QuantApostas(), 0);
+}
+
+TEST_F(JanelaSortear, SemMemoriaNenhumaApostaEntraEOBancoSegueAExibicao)
+{
+    principal.EnchePrevio(3);
+    auto j = Abre();
+    j->TxtQuant->setText(u"20000"_s);
+    RoteiroMensagens roteiro;
+    roteiro.Espera(Mensagens::Estilo::Recusa, TextoSemMemoria(u"sortear essa quantidade de apostas"_s));
+    {
+        // Room for 20 000 bets of six is some 400 KB.
+        FalhaAlocacao falha(1 << 16);
+        j->BtnOK->click();
+        EXPECT_GT(falha.Falhas(), 0);
+    }
+    EXPECT_TRUE(roteiro.Cumprido());
+    EXPECT_FALSE(j->isVisible());
+    ASSERT_EQ(estado.QuantApostas(), 3);
+    const QStringList linhas = principal.texto.split(u"\r\n"_s, Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_EQ(linhas.last(), Format(3, 5) + u")   "_s + estado.Banco.TextoAposta(2));
+    EXPECT_EQ(estado.Banco.TodasCelulas().size(), size_t(2 * estado.Banco.FinsApostas().back()));
+    // Memory back, the same request goes through.
+    auto outra = Abre();
+    outra->TxtQuant->setText(u"20000"_s);
+    outra->BtnOK->click();
+    EXPECT_EQ(estado.QuantApostas(), 3 + 20000);
 }

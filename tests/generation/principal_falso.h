@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <vector>
 #include <algorithm>
+#include <new>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +26,8 @@ public:
     QStringList anotacoesNegrito;  // green bold pieces, in order
     int ocultacoes = 0;
     bool oculto = false;
+    // The bet line numbered so runs out of memory (0: none does).
+    qint64 falhaNaLinha = 0;
 
     void CarregaNumeros() override
     {
@@ -66,6 +69,8 @@ public:
     QString RetornaEstatistica() override { return estado_.EstatisticaBanco = u"ESTATÍSTICA"_s; }
     void EscreveLinhaAposta(qint32 aposta, qint64 numero) override
     {
+        if (numero == falhaNaLinha)
+            throw std::bad_alloc();
         texto += Format(numero, 5) + u")   "_s + estado_.Banco.TextoAposta(aposta) + estado_.QuebraLinha;
     }
     void InsereTextoBanco(const QString &t, bool negrito) override
@@ -75,6 +80,14 @@ public:
             anotacoesNegrito << t;
     }
     void EsvaziaBanco() override { texto.clear(); }
+    void ReescreveBancoComCabecalho(const std::function<void(qint64)> &) override
+    {
+        texto = CabecalhoBanco();
+        for (qint32 b = 0; b < estado_.QuantApostas(); ++b)
+            texto += Format(b + 1, 5) + u")   "_s + estado_.Banco.TextoAposta(b) + estado_.QuebraLinha;
+        texto += u"\r\n\r\n"_s;
+        oculto = false;
+    }
     void OcultaBanco() override
     {
         oculto = true;

@@ -4,6 +4,7 @@
 
 #include "aleatorio.h"
 #include "combinador.h"
+#include "falha_alocacao.h"
 #include "jogos.h"
 #include "texto_numero.h"
 
@@ -409,4 +410,56 @@ TEST(ParametrosDaInsercao, LidosDoEstadoCompartilhado)
     EXPECT_FALSE(q.autoCompletar);
     EXPECT_FALSE(q.fazerEstatistica);
     EXPECT_TRUE(q.fixos.empty());
+}
+
+TEST_F(MotorInsercao, SemMemoriaParaComoUmCancelarEOBancoSegueAExibicao)
+{
+    Jogo(u"LOTOFÁCIL"_s);
+    // Three bets already there, then C(20, 10) = 184 756 rows, whose room in
+    // the bank is over a megabyte.
+    const ParametrosInsercao p = Combina(DeAte(1, 20), 10);
+    const std::vector<qint16> antigas[] = {DeAte(1, 15), DeAte(2, 16), DeAte(3, 17)};
+    BancoApostas esperado;
+    for (const auto &a : antigas)
+        esperado.AcrescentaNumeros(a);
+
+    {
+        SCOPED_TRACE("a reserva do banco falha: nenhuma aposta nova");
+        estado.Banco.Limpa();
+        for (const auto &a : antigas)
+            estado.Banco.AcrescentaNumeros(a);
+        principal.texto.clear();
+        ResultadoTrabalho r;
+        {
+            FalhaAlocacao falha(1 << 20);
+            r = Insere(p);
+            EXPECT_GT(falha.Falhas(), 0);
+        }
+        EXPECT_EQ(r, ResultadoTrabalho::Falha);
+        EXPECT_EQ(estado.Banco, esperado);
+        EXPECT_TRUE(LinhasApostas().isEmpty());
+        EXPECT_TRUE(principal.texto.endsWith(u"\r\n"_s));
+        EXPECT_FALSE(principal.oculto);
+    }
+    {
+        SCOPED_TRACE("a exibição falha na linha 40: ficam as 39 apostas já mostradas");
+        PrincipalFalso exibicao(estado);
+        exibicao.falhaNaLinha = 40;
+        estado.Banco.Limpa();
+        for (const auto &a : antigas)
+            estado.Banco.AcrescentaNumeros(a);
+        const ResultadoTrabalho r = InsereVetResNoBanco(p, estado.VetRes, estado.Banco, exibicao);
+        EXPECT_EQ(r, ResultadoTrabalho::Falha);
+        ASSERT_EQ(estado.QuantApostas(), 3 + 39);
+        for (qint32 b = 0; b < 3; ++b)
+            EXPECT_EQ(estado.Banco.TextoAposta(b), esperado.TextoAposta(b));
+        // The bets in order from the first subset; the last one kept is the
+        // last one the display shows.
+        EXPECT_EQ(estado.Banco.TextoAposta(3), u"01 02 03 04 05 06 07 08 09 10 "_s);
+        const qsizetype fimUltima = exibicao.texto.lastIndexOf(u"00039)   "_s);
+        ASSERT_GE(fimUltima, 0);
+        EXPECT_TRUE(exibicao.texto.mid(fimUltima).startsWith(u"00039)   "_s + estado.Banco.TextoAposta(3 + 38)));
+        EXPECT_EQ(estado.Banco.TodasCelulas().size(), size_t(2 * estado.Banco.FinsApostas().back()));
+        EXPECT_FALSE(exibicao.oculto);
+    }
 }

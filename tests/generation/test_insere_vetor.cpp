@@ -2,10 +2,12 @@
 #include "jogo_em_vigor.h"
 #include "prazo_dialogo.h"
 #include "principal_falso.h"
+#include "roteiro.h"
 #include "semente_fixa.h"
 
 #include "aleatorio.h"
 #include "combinador.h"
+#include "falha_alocacao.h"
 #include "insercao.h"
 #include "jogos.h"
 #include "texto_numero.h"
@@ -188,4 +190,29 @@ TEST_F(JanelaInsercao, AberturaRessorteiaOGeradorEGuardaOJogo)
         janela.exec();
     }
     EXPECT_TRUE(estado.Banco == esperado);
+}
+
+TEST_F(JanelaInsercao, SemMemoriaMostraAMensagemEMantemOBancoComoEstava)
+{
+    Jogo(u"LOTOFÁCIL"_s);
+    // C(20, 10) = 184 756 rows: their room in the bank is over a megabyte.
+    Combina(20, 10);
+    estado.Banco.AcrescentaNumeros(std::vector<qint16>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    principal.texto = u"00001)   01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 \r\n"_s;
+    RoteiroMensagens roteiro;
+    roteiro.Espera(Mensagens::Estilo::Recusa, TextoFalhaMemoria());
+    Fim fim;
+    {
+        FalhaAlocacao falha(1 << 20);
+        fim = Insere();
+    }
+    EXPECT_TRUE(roteiro.Cumprido());
+    EXPECT_EQ(fim.resultado, QDialog::Rejected);
+    EXPECT_TRUE(estado.Cancelado);
+    ASSERT_EQ(estado.QuantApostas(), 1);
+    EXPECT_EQ(estado.Banco.TextoAposta(0), u"01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 "_s);
+    EXPECT_EQ(principal.texto.count(u")   "_s), 1);
+    EXPECT_FALSE(principal.oculto);
+    // The combinations are released with the window.
+    EXPECT_EQ(estado.VetRes.Gravadas(), 0);
 }

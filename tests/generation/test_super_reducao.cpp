@@ -1,4 +1,5 @@
 #include "comb_super_reduz.h"
+#include "combinador.h"
 #include "principal_falso.h"
 #include "roteiro.h"
 
@@ -244,4 +245,19 @@ TEST_F(JanelaSuperReducao, CancelarAntesDasApostasChegaremAoBancoNaoMudaNada)
     EXPECT_EQ(principal.texto, u"antes"_s);
     EXPECT_TRUE(estado.Cancelado);
     EXPECT_TRUE(roteiro.Mostradas().empty());
+}
+
+TEST_F(JanelaSuperReducao, SemMemoriaOBancoVoltaAoQueEraEAExibicaoOSegue)
+{
+    GravaTabela(pasta.path(), u"Megasena.zq"_s, "MSC08A04G04\r\n01 02 03 05 07 08\r\n01 02 03 04 05 06 ##\r\n");
+    estado.Banco.AcrescentaNumeros(std::vector<qint16>{1, 2, 3, 4, 5, 6});
+    principal.falhaNaLinha = 2;
+    RoteiroMensagens roteiro;
+    roteiro.Espera(Mensagens::Estilo::Recusa, TextoFalhaMemoria());
+    Executa();
+    EXPECT_TRUE(roteiro.Cumprido());
+    ASSERT_EQ(estado.QuantApostas(), 1);
+    EXPECT_EQ(estado.Banco.TextoAposta(0), u"01 02 03 04 05 06 "_s);
+    EXPECT_EQ(principal.texto, principal.CabecalhoBanco() + u"00001)   01 02 03 04 05 06 \r\n\r\n\r\n"_s);
+    EXPECT_FALSE(principal.oculto);
 }

@@ -1,7 +1,9 @@
 #include "janela.h"
+#include "limite_enderecamento.h"
 #include "roteiro.h"
 
 #include "barra_progresso.h"
+#include "combinador.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -255,4 +257,27 @@ TEST_F(Comandos, FechamentoDaLotofacilEm13)
     ASSERT_EQ(estado.QuantApostas(), 5200300);
     EXPECT_EQ(estado.Banco.TextoAposta(0), u"01 02 03 04 05 06 07 08 09 10 11 12 13 "_s);
     EXPECT_EQ(estado.Banco.TextoAposta(5200299), u"13 14 15 16 17 18 19 20 21 22 23 24 25 "_s);
+}
+
+TEST_F(Comandos, FechamentoDaLotofacilEm13SemEspacoDeEnderecamentoERecusadoAntesDeComecar)
+{
+    if (ComSanitizadorDeEndereco)
+        GTEST_SKIP() << "the address sanitizer reserves terabytes of address space: no limit can be set under it";
+    janela->MudaLoteria(u"Lotofácil"_s);
+    janela->CmbFecha->setCurrentText(u"13"_s);
+    Observa(u"BtnIniciar"_s);
+    {
+        // Some 250 MB for the table and the bank, and a safety margin of
+        // 256 MB: 400 MB of address space are not enough.
+        const LimiteEnderecamento limite(qint64(400) << 20);
+        ASSERT_TRUE(limite.Ativo());
+        RoteiroMensagens roteiro;
+        roteiro.Espera(Mensagens::Estilo::Recusa, TextoFalhaMemoria());
+        janela->BtnFechar->click();
+        EXPECT_TRUE(roteiro.Cumprido());
+    }
+    EXPECT_EQ(estado.QuantApostas(), 0);
+    EXPECT_EQ(estado.VetRes.Gravadas(), 0);
+    EXPECT_EQ(janela->ContaNumeros(), 0);
+    EXPECT_TRUE(janela->BancoVazio());
 }

@@ -1,7 +1,8 @@
 // Test main: the offscreen Qt platform unless another is asked for, one
-// QApplication for the whole run, then GoogleTest.
+// application object (the program's own) for the whole run, then GoogleTest.
 
-#include <QApplication>
+#include "aplicacao.h"
+
 #include <gtest/gtest.h>
 #include <cstdlib>
 
@@ -10,6 +11,6 @@ int main(int argc, char **argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    AplicacaoVarimbo app(argc, argv);
     return RUN_ALL_TESTS();
 }
