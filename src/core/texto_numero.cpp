@@ -1,10 +1,14 @@
 #include "texto_numero.h"
 
 #include <QFile>
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -234,6 +238,97 @@ QString FormataNumero(const QString &entrada)
     if (sinal == u'-')
         resultado.prepend(u'-');
     return resultado;
+}
+
+namespace {
+
+// "." between groups of three digits of a text of digits, after an optional sign.
+QString AgrupaMilhares(const std::string &digitos)
+{
+    const size_t sinal = !digitos.empty() && digitos.front() == '-' ? 1 : 0;
+    QString r;
+    r.reserve(qsizetype(digitos.size() + digitos.size() / 3));
+    for (size_t i = 0; i < digitos.size(); ++i) {
+        const size_t restantes = digitos.size() - i;
+        if (i > sinal && restantes % 3 == 0)
+            r += u'.';
+        r += QChar(char16_t(digitos[i]));
+    }
+    return r;
+}
+
+// A whole number of any size as base-10^9 limbs, least significant first.
+class InteiroGrande {
+public:
+    explicit InteiroGrande(std::uint32_t v) : limbs_{v} {}
+
+    void Multiplica(std::uint32_t m)
+    {
+        std::uint64_t vaiUm = 0;
+        for (std::uint32_t &l : limbs_) {
+            const std::uint64_t p = std::uint64_t(l) * m + vaiUm;
+            l = std::uint32_t(p % Base);
+            vaiUm = p / Base;
+        }
+        while (vaiUm > 0) {
+            limbs_.push_back(std::uint32_t(vaiUm % Base));
+            vaiUm /= Base;
+        }
+    }
+
+    // Division by d; the callers divide only where it is exact.
+    void Divide(std::uint32_t d)
+    {
+        std::uint64_t resto = 0;
+        for (size_t i = limbs_.size(); i-- > 0;) {
+            const std::uint64_t atual = resto * Base + limbs_[i];
+            limbs_[i] = std::uint32_t(atual / d);
+            resto = atual % d;
+        }
+        while (limbs_.size() > 1 && limbs_.back() == 0)
+            limbs_.pop_back();
+    }
+
+    std::string Digitos() const
+    {
+        std::string r;
+        char grupo[10];
+        for (size_t i = limbs_.size(); i-- > 0;) {
+            const auto fim = std::to_chars(std::begin(grupo), std::end(grupo), limbs_[i]).ptr;
+            // Every limb below the first has its nine digits.
+            if (i + 1 < limbs_.size())
+                r.append(size_t(9 - (fim - grupo)), '0');
+            r.append(grupo, fim);
+        }
+        return r;
+    }
+
+private:
+    static constexpr std::uint64_t Base = 1000000000;
+    std::vector<std::uint32_t> limbs_;
+};
+
+}  // namespace
+
+QString FormataInteiro(qint64 x)
+{
+    char texto[24];
+    const auto fim = std::to_chars(std::begin(texto), std::end(texto), x).ptr;
+    return AgrupaMilhares(std::string(texto, fim));
+}
+
+QString FormataQuantCombinacoes(qint16 n, qint16 k)
+{
+    if (k < 0 || k > n)
+        return u"0"_s;
+    // C(n - menor + i, i) for i = 1 .. menor: each step's product divides exactly.
+    const int menor = std::min<int>(k, n - k);
+    InteiroGrande c(1);
+    for (int i = 1; i <= menor; ++i) {
+        c.Multiplica(std::uint32_t(n - menor + i));
+        c.Divide(std::uint32_t(i));
+    }
+    return AgrupaMilhares(c.Digitos());
 }
 
 QString DesformataNumero(const QString &s)

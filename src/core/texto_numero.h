@@ -68,6 +68,16 @@ double QuantCombinacoes(qint16 n, qint16 k);
 // An invariant number text shown on the mask "000.000.000.000,000000".
 QString FormataNumero(const QString &s);
 
+// A whole number in the Brazilian notation, "." between groups of three
+// digits, however many digits it has: "2.147.483.647", "-1.000", "0".
+QString FormataInteiro(qint64 x);
+
+// The exact count C(n, k) written as FormataInteiro writes it:
+// "118.264.581.564.861.424" for C(60, 30), "0" when k < 0 or k > n. This is
+// how a message names a count of bets or combinations: QuantCombinacoes is a
+// double, exact only up to 2^53, and FormataNumero's mask holds twelve digits.
+QString FormataQuantCombinacoes(qint16 n, qint16 k);
+
 // A Brazilian number text back to invariant notation.
 QString DesformataNumero(const QString &s);
 

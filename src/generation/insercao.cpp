@@ -42,8 +42,9 @@ public:
         const bool completa = p_.autoCompletar;
         const bool fixa = !p_.fixos.empty();
         if (!completa && !fixa) {
-            // The row as stored.
-            const int n = std::min(colunas, MaximoNumerosAposta);
+            // The row as stored. A row of numbers 0..99 that are distinct
+            // never fills the buffer; the bound keeps a malformed one inside it.
+            const int n = std::min<int>(colunas, int(numeros_.size()));
             for (int i = 0; i < n; ++i)
                 EscreveCelula(i, linha[i]);
             banco.Acrescenta(celulas_.data(), n);
@@ -69,10 +70,9 @@ public:
             Junta(f);
         std::sort(numeros_.begin(), numeros_.begin() + tamanho_);
 
-        const int n = std::min(tamanho_, MaximoNumerosAposta);
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < tamanho_; ++i)
             EscreveCelula(i, numeros_[size_t(i)]);
-        banco.Acrescenta(celulas_.data(), n);
+        banco.Acrescenta(celulas_.data(), tamanho_);
     }
 
 private:
@@ -163,7 +163,7 @@ ResultadoTrabalho InsereVetResNoBanco(const ParametrosInsercao &parametros, cons
 
     qint64 i = 0;
     const bool coube = SemFaltaDeMemoria([&] {
-        banco.Reserva(total, std::min<qint64>(porAposta, MaximoNumerosAposta));
+        banco.Reserva(total, porAposta);
         MontagemAposta montagem(parametros);
         qint64 j = total - 1;
         bool parou = cancelado;

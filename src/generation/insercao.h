@@ -64,9 +64,10 @@ using AvisoInsercao = std::function<void(qint64 inseridas)>;
 //         never 00 where the game starts at 01, never a number the bet
 //         already holds; the draw stops early when no number is left to draw;
 //       - the fixed numbers.
-//     A bet keeps at most 81 numbers, the lowest ones. When the table holds
-//     fewer rows than `total` (a run stopped early), only the rows it holds
-//     are inserted, from its last one down;
+//     Every number goes into the bet: the commands refuse parameters whose
+//     bets would pass MaximoNumerosAposta before they get here. When the
+//     table holds fewer rows than `total` (a run stopped early), only the
+//     rows it holds are inserted, from its last one down;
 //  3. after every 13th bet `aviso` hears the count, then a set `cancelado`
 //     stops the run there, so a cancelled run writes a multiple of 13 bets;
 //  4. whether cancelled or not: with fazerEstatistica, CR LF,

@@ -54,18 +54,32 @@ SuperReducao MontaSuperReducao(const QString &pasta, const QString &nomeJogo, qi
         return defeito(u"o bloco %1 não termina com \"##\"."_s.arg(bloco));
     if (lido.linhas.size() > size_t(kLinhasMaximasTabela))
         return defeito(u"o bloco %1 tem %2 linhas, mais que %3."_s.arg(bloco).arg(lido.linhas.size()).arg(kLinhasMaximasTabela));
+    // "##" at the start of a line ends the last row at its line feed and
+    // leaves one more row with no number.
+    if (!lido.linhas.empty() && lido.linhas.back().empty())
+        return defeito(u"o bloco %1 tem \"##\" numa linha própria."_s.arg(bloco));
     const qsizetype posicoes = std::min<qsizetype>(n, qsizetype(escolhidos.size()));
     const qsizetype maximo = std::min<qsizetype>(kNumerosMaximosLinha, MaximoNumerosAposta - qsizetype(fixos.size()));
+    std::vector<bool> usada(size_t(std::max<qsizetype>(posicoes, 0)) + 1);
     qint64 celulas = 0;
     for (size_t i = 0; i < lido.linhas.size(); ++i) {
         const std::vector<int> &linha = lido.linhas[i];
         if (qsizetype(linha.size()) > maximo)
             return defeito(u"a linha %1 do bloco %2 tem %3 números, mais que %4."_s.arg(i + 1).arg(bloco)
                                .arg(linha.size()).arg(maximo));
-        for (int t : linha)
+        // Every bet of a table is one simple bet of the game.
+        if (qsizetype(linha.size()) != tabela->dezenasPorAposta)
+            return defeito(u"a linha %1 do bloco %2 tem %3 números em vez de %4."_s.arg(i + 1).arg(bloco)
+                               .arg(linha.size()).arg(tabela->dezenasPorAposta));
+        std::fill(usada.begin(), usada.end(), false);
+        for (int t : linha) {
             if (t < 1 || t > posicoes)
                 return defeito(u"a linha %1 do bloco %2 tem uma posição fora de 01 a %3."_s.arg(i + 1).arg(bloco)
                                    .arg(Format(posicoes, 2)));
+            if (usada[size_t(t)])
+                return defeito(u"a linha %1 do bloco %2 repete a posição %3."_s.arg(i + 1).arg(bloco).arg(Format(t, 2)));
+            usada[size_t(t)] = true;
+        }
         celulas += qint64(linha.size() + fixos.size());
     }
 

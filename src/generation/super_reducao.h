@@ -34,8 +34,10 @@ QString TextoSemSuperReducao();
 // SemBloco: Lotomania (no table), d not the game's simple bet size, a table
 // file that does not exist (it counts as empty), or a key it lacks; the first
 // block with the key is the one read. TabelaDefeituosa, with no bet made: a
-// file that exists but cannot be read; a block without its end "##"; more than
+// file that exists but cannot be read; a block without its end "##", or with
+// "##" on a line of its own (which would make a bet of no number); more than
 // 10001 rows; a row of more than 80 numbers (or more than 81 with the fixed
-// numbers); a token that is not a position from 01 to n.
+// numbers), or of any count but the game's simple bet size; a token that is
+// not a position from 01 to n; a position twice in one row.
 SuperReducao MontaSuperReducao(const QString &pasta, const QString &nomeJogo, qint16 n, qint16 a, qint16 g,
                                qint16 d, std::span<const qint16> escolhidos, std::span<const qint16> fixos);

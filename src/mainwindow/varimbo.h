@@ -181,6 +181,9 @@ private:
     void EscolhePrimeirosNumeros(int quantos);
     // A number typed into a box, refused when it does not fit 16 bits.
     bool LeNumeroCaixa(const QString &texto, qint16 &destino);
+    // The refusal of a command whose bets would hold `numerosAposta` numbers,
+    // more than a bet of the bank can; true, and no message, when they fit.
+    bool ApostaCabeNoBanco(qint64 numerosAposta);
     // After the combination dialog: the question about clearing the bank and the insertion.
     void InsereCombinacoes();
     void SpbDezAp2_Change();

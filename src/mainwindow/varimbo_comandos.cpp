@@ -12,7 +12,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <cmath>
+#include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -23,11 +24,21 @@ std::optional<qint32> ContaApostas(qint16 n, qint16 k) { return CLng(QuantCombin
 
 QString TextoLimiteApostas(qint16 n, qint16 k)
 {
-    return u"Esta combinação teria "_s + FormataNumero(Str(double(std::llround(QuantCombinacoes(n, k))))).section(u',', 0, 0)
-           + u" apostas, mais do que o banco de apostas comporta (2.147.483.647)."_s;
+    return u"Esta combinação teria "_s + FormataQuantCombinacoes(n, k) + u" apostas, mais do que o banco de apostas comporta ("_s
+           + FormataInteiro(std::numeric_limits<qint32>::max()) + u")."_s;
 }
 
 }  // namespace
+
+bool Varimbo::ApostaCabeNoBanco(qint64 numerosAposta)
+{
+    if (numerosAposta <= MaximoNumerosAposta)
+        return true;
+    Mensagens::Recusa(this, u"Uma aposta pode ter no máximo "_s + FormataInteiro(MaximoNumerosAposta)
+                                + u" números; com estes parâmetros cada aposta teria "_s + FormataInteiro(numerosAposta)
+                                + u" números."_s);
+    return false;
+}
 
 bool Varimbo::LeNumeroCaixa(const QString &texto, qint16 &destino)
 {
@@ -51,6 +62,9 @@ void Varimbo::BtnIniciar_Click()
     qint16 n = 0, k = 0;
     if (!LeNumeroCaixa(TxtEscolhidos->text(), n) || !LeNumeroCaixa(TxtDezAp->text(), k))
         return;
+    // Each bet is k chosen numbers and every fixed one (a k above n makes no bet).
+    if (k >= 0 && k <= n && !ApostaCabeNoBanco(qint64(k) + cartela_.Conta(EstadoNumero::Fixo)))
+        return;
     const auto total = ContaApostas(n, k);
     if (!total) {
         Mensagens::Recusa(this, TextoLimiteApostas(n, k));
@@ -71,12 +85,25 @@ void Varimbo::BtnFechar_Click()
 {
     ComandoEmAndamento emAndamento(estado_);
     estado_.Cancelado = false;
-    estado_.DescricaoBanco += LinhaDescricao(u": Fechamento completo de "_s + CmbFecha->currentText());
-    EscolhePrimeirosNumeros(estado_.MaiorDezena);
     const qint16 n = estado_.MaiorDezena;
     qint16 k = CInt(Val(CmbFecha->currentText())).value_or(0);
     if (const auto acertos = AcertosDaFaixa(CmbFecha->currentText()))
         k = qint16(*acertos);
+    // Refused before the history line and the card change. Each bet is its k
+    // numbers, or the game's bet size when the player ticks auto-complete in
+    // the dialog (it fills up to that size, never beyond it), plus a fixed
+    // number the closing leaves fixed (on a place past the first n).
+    if (k >= 0 && k <= n) {
+        const Jogo *jogo = JogoPorNome(estado_.NomeJogo);
+        qint64 fixosRestantes = 0;
+        for (int i = n; i < Cartela::Tamanho; ++i)
+            fixosRestantes += cartela_.EstadoDe(i) == EstadoNumero::Fixo ? 1 : 0;
+        const qint64 numeros = std::max<qint64>(k, jogo ? jogo->tamanhoAposta : 0) + fixosRestantes;
+        if (!ApostaCabeNoBanco(numeros))
+            return;
+    }
+    estado_.DescricaoBanco += LinhaDescricao(u": Fechamento completo de "_s + CmbFecha->currentText());
+    EscolhePrimeirosNumeros(estado_.MaiorDezena);
     const auto total = ContaApostas(n, k);
     if (!total) {
         Mensagens::Recusa(this, TextoLimiteApostas(n, k));

@@ -17,7 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -59,20 +59,17 @@ void Varimbo::BtnReduz_Click()
     }
     const auto total = CLng(QuantCombinacoes(n, g));
     if (!total) {
-        Mensagens::Recusa(this, u"Esta redução partiria de "_s
-                                    + FormataNumero(Str(double(std::llround(QuantCombinacoes(n, g))))).section(u',', 0, 0)
-                                    + u" combinações, mais do que o banco de apostas comporta (2.147.483.647)."_s);
+        Mensagens::Recusa(this, u"Esta redução partiria de "_s + FormataQuantCombinacoes(n, g)
+                                    + u" combinações, mais do que o banco de apostas comporta ("_s
+                                    + FormataInteiro(std::numeric_limits<qint32>::max()) + u")."_s);
         return;
     }
     // The tables serve only the game's simple bet size, which leaves room for
     // every fixed number; another size finds no block there.
     const qint64 fixos = qint64(DezenasFixas(estado_).size());
     const qint64 numerosAposta = NumerosPorApostaReduzida(n, g, d, fixos);
-    if (!superReducao && numerosAposta > MaximoNumerosAposta) {
-        Mensagens::Recusa(this, u"Uma aposta pode ter no máximo 81 números; com estes parâmetros cada aposta teria "_s
-                                    + QString::number(numerosAposta) + u" números."_s);
+    if (!superReducao && !ApostaCabeNoBanco(numerosAposta))
         return;
-    }
 
     estado_.DezenasPorAposta = g;
     estado_.QuantDezenas = n;

@@ -48,6 +48,10 @@ const CasoTexto CasosTexto[] = {
     {"máscara 00 negativa", [] { return Format(-5, 2); }, u"-05"_s},
     {"máscara 00000", [] { return Format(1234, 5); }, u"01234"_s},
     {"máscara mais curta que o número", [] { return Format(123456, 2); }, u"123456"_s},
+    {"limite do banco", [] { return FormataInteiro(2147483647); }, u"2.147.483.647"_s},
+    {"contagem de 13 algarismos", [] { return FormataQuantCombinacoes(60, 12); }, u"1.399.358.844.975"_s},
+    {"contagem de 15 algarismos", [] { return FormataQuantCombinacoes(60, 16); }, u"149.608.375.854.525"_s},
+    {"contagem acima de 1E+17", [] { return FormataQuantCombinacoes(60, 30); }, u"118.264.581.564.861.424"_s},
 };
 
 struct CasoValor {

@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -154,6 +157,80 @@ TEST(QuantCombinacoes, AlemDe170ContaSemSairDoIntervalo)
     EXPECT_DOUBLE_EQ(QuantCombinacoes(200, 2), 19900.0);
     EXPECT_DOUBLE_EQ(QuantCombinacoes(200, 198), 19900.0);
     EXPECT_EQ(QuantCombinacoes(200, 201), 0.0);
+}
+
+TEST(FormataInteiro, AgrupaOsMilharesComPonto)
+{
+    const std::pair<qint64, QString> casos[] = {
+        {0, u"0"_s},
+        {7, u"7"_s},
+        {999, u"999"_s},
+        {1000, u"1.000"_s},
+        {-1000, u"-1.000"_s},
+        {-999, u"-999"_s},
+        {123456, u"123.456"_s},
+        {2147483647, u"2.147.483.647"_s},
+        {1399358844975, u"1.399.358.844.975"_s},
+        {std::numeric_limits<qint64>::max(), u"9.223.372.036.854.775.807"_s},
+        {std::numeric_limits<qint64>::min(), u"-9.223.372.036.854.775.808"_s},
+    };
+    for (const auto &[x, esperado] : casos)
+        EXPECT_EQ(FormataInteiro(x).toStdString(), esperado.toStdString()) << x;
+}
+
+TEST(FormataQuantCombinacoes, ContagemExataComPontos)
+{
+    const struct {
+        int n, k;
+        const char *esperado;
+    } casos[] = {
+        {10, 6, "210"},
+        {0, 0, "1"},
+        {5, 6, "0"},
+        {3, -1, "0"},
+        {60, 8, "2.558.620.845"},
+        {60, 12, "1.399.358.844.975"},
+        {60, 14, "17.345.898.649.800"},
+        {60, 16, "149.608.375.854.525"},
+        {60, 20, "4.191.844.505.805.495"},
+        {60, 30, "118.264.581.564.861.424"},
+        {99, 18, "25.144.898.858.450.330.806"},
+        {100, 50, "100.891.344.545.564.193.334.812.497.256"},
+        {1000, 998, "499.500"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(FormataQuantCombinacoes(qint16(c.n), qint16(c.k)).toStdString(), c.esperado) << c.n << "," << c.k;
+}
+
+namespace {
+
+// x in decimal, "." every three digits from the right.
+std::string ComPontos(unsigned __int128 x)
+{
+    std::string d;
+    do {
+        d.insert(d.begin(), char('0' + int(x % 10)));
+        x /= 10;
+    } while (x > 0);
+    for (size_t p = d.size(); p > 3; p -= 3)
+        d.insert(p - 3, 1, '.');
+    return d;
+}
+
+}  // namespace
+
+// Every count of the cards, against Pascal's triangle in 128 bits.
+TEST(FormataQuantCombinacoes, IgualAoTrianguloDePascalAte100)
+{
+    std::vector<unsigned __int128> linha{1};
+    for (int n = 0; n <= 100; ++n) {
+        for (int k = 0; k <= n; ++k)
+            ASSERT_EQ(FormataQuantCombinacoes(qint16(n), qint16(k)).toStdString(), ComPontos(linha[size_t(k)])) << n << "," << k;
+        std::vector<unsigned __int128> proxima(linha.size() + 1, 1);
+        for (size_t k = 1; k < linha.size(); ++k)
+            proxima[k] = linha[k - 1] + linha[k];
+        linha = std::move(proxima);
+    }
 }
 
 TEST(TextoInteiro, CortaEmDirecaoAoZero)

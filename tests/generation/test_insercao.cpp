@@ -336,17 +336,29 @@ TEST_F(MotorInsercao, AutoCompletarParaQuandoNaoHaMaisNumerosASortear)
     EXPECT_EQ(estado.Banco.TextoAposta(0), u"01 02 03 04 05 "_s);
 }
 
-TEST_F(MotorInsercao, ApostaGuardaNoMaximo81Numeros)
+// The engine drops no number of a bet, however long: refusing bets past the
+// bank's limit is the commands' work, before anything is combined.
+TEST_F(MotorInsercao, ApostaGuardaTodosOsSeusNumeros)
 {
     Jogo(u"LOTOMANIA"_s);
     const ParametrosInsercao p = Combina(DeAte(0, 79), 80, {90, 91, 92, 93, 94});
     ASSERT_EQ(p.total, 1);
     Insere(p);
     ASSERT_EQ(estado.QuantApostas(), 1);
-    ASSERT_EQ(estado.Banco.Tamanho(0), 81);
-    EXPECT_EQ(estado.Banco.Numero(0, 0), 0);
-    EXPECT_EQ(estado.Banco.Numero(0, 79), 79);
-    EXPECT_EQ(estado.Banco.Numero(0, 80), 90);
+    std::vector<int> esperados;
+    for (int x = 0; x <= 79; ++x)
+        esperados.push_back(x);
+    for (int x = 90; x <= 94; ++x)
+        esperados.push_back(x);
+    EXPECT_EQ(Numeros(0), esperados);
+
+    // Without fixed numbers, a row of 82 as stored.
+    estado.Banco.Limpa();
+    const ParametrosInsercao semFixos = Combina(DeAte(0, 81), 82);
+    Insere(semFixos);
+    ASSERT_EQ(estado.QuantApostas(), 1);
+    EXPECT_EQ(estado.Banco.Tamanho(0), 82);
+    EXPECT_EQ(estado.Banco.Numero(0, 81), 81);
 }
 
 TEST(SorteioAutoCompletar, ProdutoEmPrecisaoSimplesComGuarda)

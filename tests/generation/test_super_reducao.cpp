@@ -77,13 +77,6 @@ TEST_F(SuperReducaoTabela, SoOPrimeiroDeDoisBlocosComAMesmaChave)
     EXPECT_EQ(Apostas(r.Apostas), (QStringList{u"03 08 15 21 27 33"_s}));
 }
 
-TEST_F(SuperReducaoTabela, FimNumaLinhaPropriaAcrescentaUmaApostaVazia)
-{
-    const SuperReducao r = Monta("MSC08A04G04\r\n01 02 03 04 05 06\r\n##\r\n", 8, 4, 4);
-    ASSERT_EQ(r.Resultado, ResultadoSuperReducao::Feita);
-    EXPECT_EQ(Apostas(r.Apostas), (QStringList{u"03 08 15 21 27 33"_s, QString()}));
-}
-
 TEST_F(SuperReducaoTabela, SemBlocoParaOsParametros)
 {
     const QByteArray texto = "MSC08A04G04\r\n01 02 03 04 05 06 ##\r\n";
@@ -118,6 +111,17 @@ TEST_F(SuperReducaoTabela, TabelaDefeituosaNaoDaApostaENomeiaOArquivo)
         {"MSC08A04G04\r\n01 02 03 04 05 06\r\n", u"não termina com \"##\""},
         {muitasLinhas, u"10003 linhas, mais que 10001"},
         {linhaLonga, u"81 números, mais que 80"},
+        // "##" on a line of its own would add a bet of no number.
+        {"MSC08A04G04\r\n01 02 03 04 05 06\r\n##\r\n", u"o bloco MSC08A04G04 tem \"##\" numa linha própria."},
+        {"MSC08A04G04\r\n##\r\n", u"o bloco MSC08A04G04 tem \"##\" numa linha própria."},
+        // A number twice in one bet.
+        {"MSC08A04G04\r\n01 01 02 03 04 05 ##\r\n", u"a linha 1 do bloco MSC08A04G04 repete a posição 01."},
+        {"MSC08A04G04\r\n01 02 03 04 05 06\r\n01 02 08 04 05 08 ##\r\n",
+         u"a linha 2 do bloco MSC08A04G04 repete a posição 08."},
+        // Bets of another size than the game's simple bet.
+        {"MSC08A04G04\r\n01 02 03 04 05 06\r\n01 02 03 04 05 ##\r\n",
+         u"a linha 2 do bloco MSC08A04G04 tem 5 números em vez de 6."},
+        {"MSC08A04G04\r\n01 02 03 04 05 06 07 ##\r\n", u"a linha 1 do bloco MSC08A04G04 tem 7 números em vez de 6."},
     };
     for (const auto &c : casos) {
         const SuperReducao r = Monta(c.texto, 8, 4, 4);
@@ -134,6 +138,43 @@ TEST_F(SuperReducaoTabela, TabelaDefeituosaNaoDaApostaENomeiaOArquivo)
     const SuperReducao r = MontaSuperReducao(outra.path(), u"MEGA-SENA"_s, 8, 4, 4, 6, Escolhidos8, {});
     EXPECT_EQ(r.Resultado, ResultadoSuperReducao::TabelaDefeituosa);
     EXPECT_EQ(r.Falha, u"Não foi possível ler a tabela de super-reduções \"Megasena.zq\"."_s);
+}
+
+// Every bet of a table is one simple bet of its game: 6, 6, 5 or 15 numbers.
+TEST(SuperReducaoTamanho, LinhaComOTamanhoDeOutroJogoERecusada)
+{
+    QTemporaryDir pasta;
+    for (const TabelaDoJogo &t : TabelasSuperReducao()) {
+        const int d = t.dezenasPorAposta, n = d + 2;
+        std::vector<qint16> escolhidos;
+        for (int x = 1; x <= n; ++x)
+            escolhidos.push_back(qint16(x));
+        auto linha = [](int quantos) {
+            QByteArray l;
+            for (int p = 1; p <= quantos; ++p)
+                l += (p > 1 ? " " : "") + QByteArray::number(p).rightJustified(2, '0');
+            return l;
+        };
+        for (const int quantos : {d - 1, d, d + 1}) {
+            const QByteArray chave = ChaveSuperReducao(t.codigo, n, d - 1, d - 1);
+            GravaTabela(pasta.path(), t.arquivo, chave + "\r\n" + linha(d) + "\r\n" + linha(quantos) + " ##\r\n");
+            const SuperReducao r = MontaSuperReducao(pasta.path(), t.nomeJogo, qint16(n), qint16(d - 1), qint16(d - 1),
+                                                     qint16(d), escolhidos, {});
+            const std::string caso = t.arquivo.toStdString() + ", " + std::to_string(quantos) + " números";
+            if (quantos == d) {
+                EXPECT_EQ(r.Resultado, ResultadoSuperReducao::Feita) << caso << ": " << r.Falha.toStdString();
+                EXPECT_EQ(r.Apostas.QuantApostas(), 2) << caso;
+                continue;
+            }
+            EXPECT_EQ(r.Resultado, ResultadoSuperReducao::TabelaDefeituosa) << caso;
+            EXPECT_EQ(r.Falha, u"A tabela de super-reduções \"%1\" está danificada: a linha 2 do bloco %2 tem %3 números em vez de %4."_s
+                                   .arg(t.arquivo, QString::fromLatin1(chave))
+                                   .arg(quantos)
+                                   .arg(d))
+                << caso;
+            EXPECT_TRUE(r.Apostas.Vazio()) << caso;
+        }
+    }
 }
 
 TEST(SuperReducaoDistribuida, ChaveMSC08A04G04DaTabelaDaMegaSena)
@@ -154,6 +195,39 @@ TEST(SuperReducaoDistribuida, ChaveMSC08A04G04DaTabelaDaMegaSena)
         ASSERT_EQ(qsizetype(bloco.linhas[i].size()), r.Apostas.Tamanho(qint32(i)));
         for (size_t j = 0; j < bloco.linhas[i].size(); ++j)
             EXPECT_EQ(r.Apostas.Numero(qint32(i), qsizetype(j)), Escolhidos8[size_t(bloco.linhas[i][j] - 1)]);
+    }
+}
+
+// The reader takes every block of the four shipped tables, whole.
+TEST(SuperReducaoDistribuida, TodoBlocoDasQuatroTabelasELido)
+{
+    const QString pasta = QStringLiteral(VARIMBO_BIN);
+    for (const TabelaDoJogo &t : TabelasSuperReducao()) {
+        QFile f(QDir(pasta).filePath(t.arquivo));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << t.arquivo.toStdString();
+        const QByteArray texto = InverteBits(f.readAll());
+        int blocos = 0;
+        // Key line, block up to "##", CR LF; the next key line follows.
+        for (qsizetype pos = 0; pos < texto.size();) {
+            const qsizetype fimChave = texto.indexOf("\r\n", pos);
+            ASSERT_GT(fimChave, pos) << t.arquivo.toStdString();
+            const QByteArray chave = texto.mid(pos, fimChave - pos);
+            const int n = chave.mid(t.codigo.size(), 2).toInt(), a = chave.mid(t.codigo.size() + 3, 2).toInt(),
+                      g = chave.mid(t.codigo.size() + 6, 2).toInt();
+            ASSERT_EQ(chave, ChaveSuperReducao(t.codigo, n, a, g));
+            const BlocoLido bloco = LeTabela(texto, fimChave + 3);
+            ASSERT_TRUE(bloco.fechado) << chave.toStdString();
+            std::vector<qint16> escolhidos;
+            for (int x = 1; x <= n; ++x)
+                escolhidos.push_back(qint16(x));
+            const SuperReducao r = MontaSuperReducao(pasta, t.nomeJogo, qint16(n), qint16(a), qint16(g),
+                                                     qint16(t.dezenasPorAposta), escolhidos, {});
+            ASSERT_EQ(r.Resultado, ResultadoSuperReducao::Feita) << chave.toStdString() << ": " << r.Falha.toStdString();
+            EXPECT_EQ(size_t(r.Apostas.QuantApostas()), bloco.linhas.size()) << chave.toStdString();
+            ++blocos;
+            pos = bloco.posicaoFim + 2;
+        }
+        EXPECT_GT(blocos, 0) << t.arquivo.toStdString();
     }
 }
 

@@ -96,6 +96,29 @@ TEST(Orbitas, CoberturaInvariantePeloSolver)
     std::filesystem::remove_all(pasta);
 }
 
+// The scratch folder's path goes to the solver as it is, never through a
+// shell: a folder whose name holds blanks, quotes and a command after a ";"
+// still gets its model solved (S(5,6,12) again), and the command never runs.
+TEST(Orbitas, PastaComAspasChegaAoSolverComoUmArgumento)
+{
+    if (!SolverDisponivel())
+        GTEST_SKIP() << "cbc ausente";
+    const auto base = std::filesystem::temp_directory_path() / ("varimbo_orbitas_aspas_" + std::to_string(getpid()));
+    const auto marca = base / "marca";
+    OpcoesSolver o;
+    o.pasta = base / ("um dois' ; touch '" + marca.string() + "' ; echo 'tres \" $(touch '" + marca.string() + "')");
+    o.nome = "f0_m3_c4_a2";
+    o.segundos = 120;
+    const std::vector<Bloco> r = CoberturaInvariante({12, 6, 5, 5}, Acha(12, "f0_m3_c4_a2"), o);
+    EXPECT_EQ(r.size(), 132u);
+    EXPECT_EQ(ContaDescobertos({12, 6, 5, 5}, r), 0u);
+    EXPECT_FALSE(std::filesystem::exists(marca));
+    // The solver's files were made and removed in that very folder.
+    EXPECT_TRUE(std::filesystem::is_directory(o.pasta));
+    EXPECT_TRUE(std::filesystem::is_empty(o.pasta));
+    std::filesystem::remove_all(base);
+}
+
 // Through the local search, no solver needed: S(5,6,12) again, and C(18,6,3) = 48,
 // the least possible (its lower bound is 48 too), as a union of orbits of the
 // group of x -> x + 1 and x -> 5 x on three copies of Z_6. The same seed gives

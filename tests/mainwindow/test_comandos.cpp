@@ -1,9 +1,11 @@
 #include "janela.h"
 #include "limite_enderecamento.h"
+#include "locale_processo.h"
 #include "roteiro.h"
 
 #include "barra_progresso.h"
 #include "combinador.h"
+#include "texto_numero.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -280,4 +282,212 @@ TEST_F(Comandos, FechamentoDaLotofacilEm13SemEspacoDeEnderecamentoERecusadoAntes
     EXPECT_EQ(estado.VetRes.Gravadas(), 0);
     EXPECT_EQ(janela->ContaNumeros(), 0);
     EXPECT_TRUE(janela->BancoVazio());
+}
+
+// Counts past the bank's limit are written whole, with thousand dots, under
+// the C library's locale and the player's alike.
+TEST_F(Comandos, ContagensGrandesDasRecusasPorInteiroComPontos)
+{
+    const struct {
+        bool fechamento;
+        const char16_t *porAposta;  // "Dezenas por aposta" or the closing's tier
+        QString contagem;
+    } casos[] = {
+        {false, u"12", u"1.399.358.844.975"_s},       // 13 digits
+        {false, u"16", u"149.608.375.854.525"_s},     // 15 digits
+        {false, u"30", u"118.264.581.564.861.424"_s}, // beyond 1E+17
+        {false, u"40", u"4.191.844.505.805.495"_s},
+        {true, u"15", u"53.194.089.192.720"_s},       // 14 digits
+        {true, u"9", u"14.783.142.660"_s},
+    };
+    const std::pair<const char *, std::function<LocaleProcesso()>> locales[] = {
+        {"C", &LocaleProcesso::C}, {"pt_BR.UTF-8", &LocaleProcesso::Brasileiro}};
+    for (const auto &[nome, locale] : locales) {
+        const LocaleProcesso emVigor = locale();
+        EXIGE_LOCALE(emVigor);
+        for (const auto &c : casos) {
+            const QString porAposta = QString::fromUtf16(c.porAposta);
+            RoteiroMensagens roteiro;
+            roteiro.Espera(Mensagens::Estilo::Recusa, u"Esta combinação teria "_s + c.contagem
+                                                          + u" apostas, mais do que o banco de apostas comporta (2.147.483.647)."_s);
+            if (c.fechamento) {
+                janela->CmbFecha->setCurrentText(porAposta);
+                janela->BtnFechar->click();
+            } else {
+                janela->LimpaNumeros();
+                Escolhe(1, 60);
+                janela->TxtDezAp->setText(porAposta);
+                janela->BtnIniciar->click();
+            }
+            EXPECT_TRUE(roteiro.Cumprido()) << nome << ": " << porAposta.toStdString();
+            EXPECT_EQ(estado.QuantApostas(), 0) << nome;
+        }
+    }
+}
+
+// ---- Bets longer than a bet of the bank --------------------------------------------------------
+
+namespace {
+
+std::vector<int> DeAte(int de, int ate)
+{
+    std::vector<int> v;
+    for (int x = de; x <= ate; ++x)
+        v.push_back(x);
+    return v;
+}
+
+struct CasoTamanho {
+    int de, ate;            // chosen numbers
+    std::vector<int> fixos;
+    int porAposta;          // "Dezenas por aposta" / the closing's tier
+    int numerosAposta;      // what each bet would hold; above 81 it is refused
+    qint32 apostas;         // bets made when it is not refused
+};
+
+}  // namespace
+
+class ApostasLongas : public Comandos {
+protected:
+    // Lotomania, a card of `c`, one earlier bet in the bank and one history line.
+    void Prepara(const CasoTamanho &c)
+    {
+        janela->MudaLoteria(u"Lotomania"_s);
+        janela->LimpaNumeros();
+        Escolhe(c.de, c.ate);
+        janela->ChkFixar->setChecked(true);
+        for (int f : c.fixos)
+            ClicaNumero(f);
+        janela->ChkFixar->setChecked(false);
+        estado.Banco.Limpa();
+        estado.Banco.AcrescentaNumeros(std::vector<qint16>{1, 2, 3});
+        janela->EscreveBanco();
+        estado.BancoAlterado = false;
+        estado.DescricaoBanco = LinhaDescricao(u": antes"_s);
+        escolhidos_ = janela->ModeloCartela().Numeros(EstadoNumero::Escolhido);
+        fixos_ = janela->ModeloCartela().Numeros(EstadoNumero::Fixo);
+    }
+    static QString Recusa(int numeros)
+    {
+        return u"Uma aposta pode ter no máximo 81 números; com estes parâmetros cada aposta teria %1 números."_s.arg(numeros);
+    }
+    // Nothing changed: the earlier bet alone, the history and the card as they were.
+    void NadaMudou(const std::string &caso)
+    {
+        EXPECT_EQ(estado.QuantApostas(), 1) << caso;
+        EXPECT_EQ(estado.Banco.TextoAposta(0), u"01 02 03 "_s) << caso;
+        EXPECT_EQ(estado.DescricaoBanco, LinhaDescricao(u": antes"_s)) << caso;
+        EXPECT_EQ(janela->ModeloCartela().Numeros(EstadoNumero::Escolhido), escolhidos_) << caso;
+        EXPECT_EQ(janela->ModeloCartela().Numeros(EstadoNumero::Fixo), fixos_) << caso;
+        EXPECT_EQ(estado.ComandosEmAndamento, 0) << caso;
+    }
+
+    // While it lives, a combination dialog that a refusal should have kept
+    // shut is closed as soon as it shows, so the command under test returns.
+    class FechaCombinacoes {
+    public:
+        FechaCombinacoes()
+        {
+            relogio_.setInterval(5);
+            QObject::connect(&relogio_, &QTimer::timeout, [this] {
+                auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                if (d && d->objectName() == u"Combinacoes"_s && d->isVisible()) {
+                    aberto_ = true;
+                    d->reject();
+                }
+            });
+            relogio_.start();
+        }
+        bool Aberto() const { return aberto_; }
+
+    private:
+        QTimer relogio_;
+        bool aberto_ = false;
+    };
+
+    std::vector<qint16> escolhidos_, fixos_;
+};
+
+TEST_F(ApostasLongas, CombinacaoCompletaAlemDe81NumerosERecusadaAntesDeTudo)
+{
+    const CasoTamanho casos[] = {
+        {0, 80, {}, 81, 81, 1},
+        {0, 79, {80}, 80, 81, 1},
+        {0, 81, {}, 81, 81, 82},
+        {0, 80, {}, 80, 80, 81},
+        {0, 79, {80, 81, 82}, 80, 83, 0},
+        {0, 82, {}, 82, 82, 0},
+        {0, 80, {99}, 81, 82, 0},
+        {0, 9, DeAte(20, 95), 6, 82, 0},
+        // More numbers per bet than chosen: no bet at all, as before.
+        {0, 9, {95, 96, 97, 98, 99}, 90, 95, 0},
+    };
+    for (const CasoTamanho &c : casos) {
+        const std::string caso = std::to_string(c.ate - c.de + 1) + " de " + std::to_string(c.porAposta) + " em "
+                                 + std::to_string(c.porAposta) + " com " + std::to_string(c.fixos.size()) + " fixos";
+        Prepara(c);
+        janela->TxtDezAp->setText(Format(c.porAposta, 2));
+        const bool recusada = c.numerosAposta > 81 && c.porAposta <= c.ate - c.de + 1;
+        VigiaJanelas vigia;
+        RoteiroMensagens roteiro;
+        if (recusada) {
+            roteiro.Espera(Mensagens::Estilo::Recusa, Recusa(c.numerosAposta));
+            FechaCombinacoes fecha;
+            janela->BtnIniciar->click();
+            EXPECT_TRUE(roteiro.Cumprido()) << caso;
+            EXPECT_FALSE(fecha.Aberto()) << caso;
+            NadaMudou(caso);
+            continue;
+        }
+        roteiro.Espera(u"Limpar o banco de apostas para inserir os novos jogos?"_s, Resposta::Nao);
+        Observa(u"BtnIniciar"_s);
+        janela->BtnIniciar->click();
+        EXPECT_TRUE(vigia.Mostrada(u"Combinacoes"_s)) << caso;
+        ASSERT_EQ(estado.QuantApostas(), 1 + c.apostas) << caso;
+        for (qint32 b = 1; b <= c.apostas; ++b)
+            ASSERT_EQ(estado.Banco.Tamanho(b), c.numerosAposta) << caso << ", aposta " << b;
+    }
+}
+
+// The tiers of the closing stop at 15 and Lotomania has no closing, so no
+// closing the player can start reaches 81 numbers; the guard is shown by
+// widening the tier list and enabling the button for Lotomania (99 numbers
+// combined, the fixed 99 kept).
+TEST_F(ApostasLongas, FechamentoAlemDe81NumerosERecusadoAntesDeTudo)
+{
+    const struct {
+        std::vector<int> fixos;
+        int faixa;
+        QString recusa;
+    } casos[] = {
+        {{}, 82, Recusa(82)},
+        {{99}, 81, Recusa(82)},
+        // Within the limit, the count refuses them instead (after the history line).
+        {{}, 81, u"Esta combinação teria 25.144.898.858.450.330.806 apostas, mais do que o banco de apostas comporta (2.147.483.647)."_s},
+        {{99}, 80, u"Esta combinação teria 107.196.674.080.761.936.594 apostas, mais do que o banco de apostas comporta (2.147.483.647)."_s},
+    };
+    for (const auto &c : casos) {
+        const std::string caso = std::to_string(c.faixa) + " com " + std::to_string(c.fixos.size()) + " fixos";
+        Prepara({0, 4, c.fixos, c.faixa, 0, 0});
+        janela->BtnFechar->setEnabled(true);
+        janela->CmbFecha->addItem(QString::number(c.faixa));
+        janela->CmbFecha->setCurrentText(QString::number(c.faixa));
+        ASSERT_EQ(janela->CmbFecha->currentText(), QString::number(c.faixa));
+        {
+            RoteiroMensagens roteiro;
+            roteiro.Espera(Mensagens::Estilo::Recusa, c.recusa);
+            FechaCombinacoes fecha;
+            janela->BtnFechar->click();
+            EXPECT_TRUE(roteiro.Cumprido()) << caso;
+            EXPECT_EQ(roteiro.Mostradas().size(), 1u) << caso;
+            EXPECT_FALSE(fecha.Aberto()) << caso;
+        }
+        if (c.recusa.startsWith(u"Uma aposta"_s)) {
+            NadaMudou(caso);
+        } else {
+            EXPECT_EQ(estado.QuantApostas(), 1) << caso;
+            EXPECT_TRUE(estado.DescricaoBanco.endsWith(u": Fechamento completo de %1\r\n"_s.arg(c.faixa))) << caso;
+        }
+        janela->CmbFecha->removeItem(janela->CmbFecha->findText(QString::number(c.faixa)));
+    }
 }

@@ -1,4 +1,5 @@
 #include "janela.h"
+#include "locale_processo.h"
 #include "quando.h"
 #include "roteiro.h"
 
@@ -189,6 +190,31 @@ TEST_F(Reducoes, RecusasDeixamOBancoVazioENenhumaJanelaAberta)
         EXPECT_TRUE(estado.Banco.Vazio());
         EXPECT_TRUE(janela->BancoVazio());
         janela->LimpaNumeros();
+    }
+}
+
+// The count of subsets past the bank's limit is written whole, with thousand
+// dots, under the C library's locale and the player's alike.
+TEST_F(Reducoes, ContagemGrandeDaRecusaPorInteiroComPontos)
+{
+    const std::pair<const char *, std::function<LocaleProcesso()>> locales[] = {
+        {"C", &LocaleProcesso::C}, {"pt_BR.UTF-8", &LocaleProcesso::Brasileiro}};
+    Escolhe(1, 60);
+    for (const auto &[nome, locale] : locales) {
+        const LocaleProcesso emVigor = locale();
+        EXIGE_LOCALE(emVigor);
+        for (const auto &[garantia, contagem] : {std::pair{u"20"_s, u"4.191.844.505.805.495"_s},
+                                                 std::pair{u"15"_s, u"53.194.089.192.720"_s},
+                                                 std::pair{u"12"_s, u"1.399.358.844.975"_s}}) {
+            EscolheGarantia(garantia);
+            RoteiroMensagens roteiro;
+            roteiro.Espera(Estilo::Recusa, u"Esta redução partiria de "_s + contagem
+                                               + u" combinações, mais do que o banco de apostas comporta (2.147.483.647)."_s);
+            FechaJanelaInesperada();
+            janela->BtnReduz->click();
+            EXPECT_TRUE(roteiro.Cumprido()) << nome << ": " << garantia.toStdString();
+            EXPECT_TRUE(inesperada_.isEmpty()) << inesperada_.toStdString();
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +15,11 @@
 #include <numeric>
 #include <set>
 #include <sstream>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -286,9 +292,40 @@ std::vector<std::vector<Bloco>> Orbitas(int n, int k, const Grupo &grupo)
     return Particiona(n, k, Geradores(n, grupo)).orbitas;
 }
 
+namespace {
+
+// Runs `argumentos` (the program, looked up on PATH, then its arguments) with
+// its output thrown away, and waits for it: its exit status, -1 when it could
+// not be started or did not exit normally. No shell is involved, so a path
+// with blanks or quotes in it reaches the program as one argument.
+int Executa(const std::vector<std::string> &argumentos)
+{
+    std::vector<char *> argv;
+    for (const std::string &a : argumentos)
+        argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t acoes;
+    if (posix_spawn_file_actions_init(&acoes) != 0)
+        return -1;
+    posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&acoes, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = 0;
+    const int erro = posix_spawnp(&pid, argv[0], &acoes, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&acoes);
+    if (erro != 0)
+        return -1;
+    int estado = 0;
+    while (waitpid(pid, &estado, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+}  // namespace
+
 bool SolverDisponivel()
 {
-    return std::system("cbc -quit > /dev/null 2>&1") == 0;
+    return Executa({"cbc", "-quit"}) == 0;
 }
 
 namespace {
@@ -374,9 +411,8 @@ std::vector<Bloco> CoberturaInvariante(const Parametros &p, const Grupo &grupo, 
         f << "End\n";
     }
     std::filesystem::remove(solucao, erro);
-    const std::string comando = "cbc '" + modelo.string() + "' sec " + std::to_string(o.segundos) + " maxN " + std::to_string(o.nos) +
-                                " threads 1 solve solu '" + solucao.string() + "' > /dev/null 2>&1";
-    (void)std::system(comando.c_str());
+    (void)Executa({"cbc", modelo.string(), "sec", std::to_string(o.segundos), "maxN", std::to_string(o.nos), "threads", "1",
+                   "solve", "solu", solucao.string()});
 
     std::vector<char> escolhida(blocos.orbitas.size(), 0);
     {
