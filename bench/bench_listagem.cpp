@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <ctime>
 #include <malloc.h>
 #include <memory>
 #include <random>
@@ -127,18 +128,25 @@ std::string Imprime(Estado &estado)
     malloc_trim(0);
     const qint64 rssAntes = StatusKb("VmRSS");
     ZeraPico();
+    timespec cpuAntes{}, cpuDepois{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuAntes);
     QElapsedTimer relogio;
     relogio.start();
     janela.BtnImprimir_Click();
     const qint64 ms = std::max<qint64>(1, relogio.elapsed());
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuDepois);
+    const qint64 msCpu = std::max<qint64>(1, (cpuDepois.tv_sec - cpuAntes.tv_sec) * 1000
+                                                 + (cpuDepois.tv_nsec - cpuAntes.tv_nsec) / 1000000);
     const qint64 picoKb = StatusKb("VmHWM") - rssAntes;
     Impressao::RemovePreparador();
     const qint64 bytes = QFileInfo(caminho).size();
     if (bytes <= 0)
         throw std::runtime_error("o PDF não foi escrito");
+    // The processor time too: on a busy machine the clock on the wall says
+    // more about the other programs than about the printing.
     return std::to_string(linhas) + " linhas em " + std::to_string(ms) + " ms: " + std::to_string(linhas * 1000 / ms)
-           + " linhas por segundo; PDF de " + std::to_string(bytes / 1048576) + " MB; pico +"
-           + std::to_string(picoKb / 1024) + " MB";
+           + " linhas por segundo (" + std::to_string(linhas * 1000 / msCpu) + " por segundo de processador); PDF de "
+           + std::to_string(bytes / 1048576) + " MB; pico +" + std::to_string(picoKb / 1024) + " MB";
 }
 
 std::string ImprimeMegaSena100k()
@@ -188,6 +196,13 @@ std::string VisorMegaSena2010()
     return Visor(EstadoDe(e, u"MEGA-SENA"_s, 60, 6, 2010));
 }
 
+std::string ImprimeLotofacil13()
+{
+    // The first million bets of the closing: 500 000 rows, two bets each.
+    static std::unique_ptr<Estado> e;
+    return Imprime(EstadoDe(e, u"LOTOFÁCIL"_s, 25, 13, 1000000));
+}
+
 const bool registrados[] = {
     RegistraCasoBench({"listagem-mega-sena-1m", "Listagem: 1 000 000 apostas da Mega-Sena, aberta e mostrada", 5,
                        MegaSena1M}),
@@ -202,6 +217,9 @@ const bool registrados[] = {
     RegistraCasoBench({"impressao-listagem-1m",
                        "Impressão em PDF da listagem de 1 000 000 apostas da Mega-Sena (vista virtual)", 1,
                        ImprimeMegaSena1M}),
+    RegistraCasoBench({"impressao-lotofacil-13",
+                       "Impressão em PDF da listagem do fechamento da Lotofácil em \"13\": as primeiras 1 000 000 apostas "
+                       "(500 000 linhas, vista virtual)", 1, ImprimeLotofacil13}),
     RegistraCasoBench({"visor-mega-sena-50m", "Jogo a jogo: toques sobre o fechamento da Mega-Sena (50 063 860)", 5,
                        VisorMegaSena50M}),
     RegistraCasoBench({"visor-mega-sena-2010", "Jogo a jogo: os mesmos toques sobre 2 010 apostas", 5, VisorMegaSena2010}),

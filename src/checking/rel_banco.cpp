@@ -6,6 +6,7 @@
 #include "texto_numero.h"
 #include "twips.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
@@ -235,18 +236,53 @@ void RelBanco::CmbTamanho_Click()
 
 void RelBanco::BtnImprimir_Click()
 {
-    Impressao impressao(this);
-    if (!impressao.Inicia(windowTitle()))
+    // Printing lets events run: the window stays as it is until it ends.
+    if (imprimindo_)
         return;
+    ComandoEmAndamento emAndamento(estado_);
+    imprimindo_ = true;
+    Impressao impressao(this);
+    if (impressao.Inicia(windowTitle()))
+        Imprime(impressao);
+    imprimindo_ = false;
+    if (fecharAoTerminar_) {
+        fecharAoTerminar_ = false;
+        close();
+    }
+}
+
+void RelBanco::Imprime(Impressao &impressao)
+{
     impressao.ImprimeLinha(QStringView());
     impressao.DefineFonte(CmbFonte->currentText(), Val(CmbTamanho->currentText()));
     if (caixaVirtual_) {
         impressao.ImprimeDocumento(documento_);
     } else if (!caixaTexto_->document()->isEmpty()) {
         for (QTextBlock b = caixaTexto_->document()->firstBlock(); b.isValid(); b = b.next())
-            impressao.ImprimeLinha(b.text());
+            if (!impressao.ImprimeLinha(b.text()))
+                break;
     }
     impressao.Termina();
+}
+
+void RelBanco::closeEvent(QCloseEvent *e)
+{
+    // The listing being printed stays until the printing ends.
+    if (imprimindo_) {
+        fecharAoTerminar_ = true;
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+void RelBanco::reject()
+{
+    if (imprimindo_) {
+        fecharAoTerminar_ = true;
+        return;
+    }
+    QDialog::reject();
 }
 
 void RelBanco::BtnCancelar_Click()

@@ -17,6 +17,7 @@
 #include <QDialog>
 
 class CaixaRica;
+class Impressao;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -38,6 +39,8 @@ public:
     void BtnCancelar_Click();
 
     bool ListagemFeita() const { return listagemFeita_; }
+    // Whether the listing is being printed.
+    bool Imprimindo() const { return imprimindo_; }
     // Whether the listing is shown read-only through the virtualised view.
     bool SomenteLeitura() const { return caixaVirtual_ != nullptr; }
     // The text of RTFRel as it stands (CR LF between lines), edits included.
@@ -60,9 +63,12 @@ public:
 protected:
     bool event(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void reject() override;
 
 private:
     void MontaListagem();
+    void Imprime(Impressao &impressao);
     void AplicaFonte(const QFont &fonte);
     void Posiciona();
 
@@ -72,6 +78,8 @@ private:
     BancoApostas banco_;  // the bank the read-only listing is rendered from
     DocumentoBanco documento_;
     bool listagemFeita_ = false;
+    bool imprimindo_ = false;
+    bool fecharAoTerminar_ = false;  // a close asked for while printing, done when it ends
 };
 
 // The font names offered: the screen's fonts in the order the system lists
