@@ -248,40 +248,34 @@ TEST_F(Impressora, CancelarParaNaPaginaEDescartaOArquivo)
     }
 }
 
-// "Salvar em PDF" onto an existing file asks first, No as default; No
-// leaves the file as it was and prints nothing.
+// "Salvar em PDF" onto an existing file asks first, No as default: No
+// leaves the file as it was and prints nothing; Yes puts the pages in its
+// place once they are all written.
 TEST_F(Impressora, PdfSobreArquivoExistentePerguntaAntes)
 {
     Impressao::InstalaPreparador([](QPrinter &) { return false; });
     const QString caminho = pasta.filePath(u"banco.Apo"_s);
     GravaBytes(caminho, "um arquivo de apostas");
-    {
+    for (const auto resposta : {Mensagens::Resposta::Nao, Mensagens::Resposta::Sim}) {
+        SCOPED_TRACE(int(resposta));
         RoteiroMensagens mensagens;
         mensagens.Espera(Mensagens::Estilo::SimNao, Impressao::TextoSemImpressora(), Mensagens::Resposta::Sim);
-        mensagens.Espera(Mensagens::Estilo::SimNao, DialogosArquivo::TextoSobrescrever(), Mensagens::Resposta::Nao);
+        mensagens.Espera(Mensagens::Estilo::SimNao, DialogosArquivo::TextoSobrescrever(), resposta);
         RoteiroArquivos arquivos;
         arquivos.Escolhe(caminho);
         Impressao impressao(nullptr);
-        EXPECT_FALSE(impressao.Inicia(u"Teste"_s));
-        EXPECT_FALSE(impressao.Iniciada());
+        const bool iniciou = impressao.Inicia(u"Teste"_s);
+        EXPECT_EQ(iniciou, resposta == Mensagens::Resposta::Sim);
         ASSERT_EQ(mensagens.Mostradas().size(), 2u);
         EXPECT_EQ(mensagens.Mostradas()[1].padrao, Mensagens::Resposta::Nao);
-    }
-    EXPECT_EQ(Bytes(caminho), "um arquivo de apostas");
-    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"banco.Apo"_s});
-
-    // Yes: the pages take its place once they are all written.
-    {
-        RoteiroMensagens mensagens;
-        mensagens.Espera(Mensagens::Estilo::SimNao, Impressao::TextoSemImpressora(), Mensagens::Resposta::Sim);
-        mensagens.Espera(Mensagens::Estilo::SimNao, DialogosArquivo::TextoSobrescrever(), Mensagens::Resposta::Sim);
-        RoteiroArquivos arquivos;
-        arquivos.Escolhe(caminho);
-        Impressao impressao(nullptr);
-        ASSERT_TRUE(impressao.Inicia(u"Teste"_s));
-        impressao.ImprimeLinha(u"Listagem"_s);
-        EXPECT_EQ(Bytes(caminho), "um arquivo de apostas");
-        EXPECT_TRUE(impressao.Termina());
+        if (iniciou) {
+            impressao.ImprimeLinha(u"Listagem"_s);
+            EXPECT_EQ(Bytes(caminho), "um arquivo de apostas");
+            EXPECT_TRUE(impressao.Termina());
+        } else {
+            EXPECT_EQ(Bytes(caminho), "um arquivo de apostas");
+        }
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"banco.Apo"_s});
     }
     EXPECT_EQ(LePdf(caminho).Pecas(), QStringList{u"Listagem"_s});
 }
