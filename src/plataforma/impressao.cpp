@@ -91,28 +91,30 @@ private:
     bool &cancelar_;
 };
 
-// While a document is open the C library keeps the memory it frees instead
-// of handing it back to the system at once: the PDF engine builds every page
-// in buffers of a few hundred kilobytes and frees them at the page's end, and
-// getting them back from the system page after page (mapped anew, every page
-// of memory faulted in again) took half the printing time.
+// The PDF engine builds every page in buffers of a few hundred kilobytes and
+// frees them at the page's end. The C library handed such blocks back to the
+// system at once and mapped them anew for the next page, every page of
+// memory faulted in again: half the printing time. From the first printing
+// on it keeps blocks up to 32 MB in its heap and gives memory back past
+// 64 MB free, the values its own adjustment reaches once it has seen a
+// block that large freed (setting them ends that adjustment); what the
+// printing kept is handed back when it ends.
 class Impressao::AjusteMemoria {
 public:
     AjusteMemoria()
     {
 #ifdef __GLIBC__
-        mallopt(M_MMAP_THRESHOLD, 64 << 20);
-        mallopt(M_TRIM_THRESHOLD, 128 << 20);
-        mallopt(M_TOP_PAD, 16 << 20);
+        static const bool ajustado = [] {
+            mallopt(M_MMAP_THRESHOLD, 32 << 20);
+            mallopt(M_TRIM_THRESHOLD, 64 << 20);
+            return true;
+        }();
+        Q_UNUSED(ajustado);
 #endif
     }
     ~AjusteMemoria()
     {
 #ifdef __GLIBC__
-        // The C library's own defaults, and the memory kept meanwhile back to the system.
-        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 128 * 1024);
-        mallopt(M_TOP_PAD, 128 * 1024);
         malloc_trim(0);
 #endif
     }
@@ -332,7 +334,7 @@ void Impressao::Desenha(QStringView trecho, qreal y)
         glifos_[size_t(i)] = glifosLatin_[c];
         // On whole dots of the printer (a hundredth of a millimetre at
         // 1200 dpi): invisible, and the page's text shrinks by a third.
-        posicoes_[size_t(i)] = QPointF(std::round(x), 0);
+        posicoes_[size_t(i)] = QPointF(qreal(qint64(x + 0.5)), 0);
         x += avancos_[c];
     }
     QGlyphRun corrida;
