@@ -6,6 +6,7 @@
 #include "mensagens.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -134,6 +135,15 @@ QString Impressao::TextoFalhaInicio() { return u"Não foi possível iniciar a im
 
 QString Impressao::TextoFalhaFim() { return u"Não foi possível concluir a impressão."_s; }
 
+QString Impressao::TextoFalhaPdf(const QString &caminho, bool existia)
+{
+    QString m = u"Não foi possível gravar o arquivo PDF \"%1\": %2."_s.arg(QDir::toNativeSeparators(caminho),
+                                                                          MotivoFalhaEscrita());
+    if (existia)
+        m += u" O arquivo que já existia não foi alterado."_s;
+    return m;
+}
+
 QString Impressao::TextoPaginas(int paginas) { return u"Páginas impressas: %1"_s.arg(paginas); }
 
 bool Impressao::EmAndamento() { return DocumentosAbertos() > 0; }
@@ -219,6 +229,7 @@ bool Impressao::AbrePdf(const QString &titulo)
     if (caminho.isEmpty())
         return false;
     const QFileInfo info(caminho);
+    pdfSubstitui_ = info.isFile();
     if (info.exists() && !info.isFile()) {
         // A device, which cannot be replaced: written in place.
         arquivo_ = std::make_unique<QFile>(caminho);
@@ -474,8 +485,10 @@ bool Impressao::Termina()
     } else if (arquivo_) {
         ok = ok && arquivo_->flush() && arquivo_->error() == QFileDevice::NoError;
     }
+    // A PDF file says which file and why.
+    const QString mensagem = arquivo_ ? TextoFalhaPdf(arquivo_->fileName(), pdfSubstitui_) : TextoFalhaFim();
     Fecha();
     if (!ok)
-        Mensagens::Recusa(pai_, TextoFalhaFim());
+        Mensagens::Recusa(pai_, mensagem);
     return ok;
 }

@@ -91,6 +91,9 @@ public:
     static QString TextoSemImpressora();
     static QString TextoFalhaInicio();
     static QString TextoFalhaFim();
+    // A PDF file that could not be written whole; `existia`: a file that was
+    // at `caminho` stays as it was.
+    static QString TextoFalhaPdf(const QString &caminho, bool existia);
     static QString TextoPaginas(int paginas);
 
 private:
@@ -130,4 +133,5 @@ private:
     bool falhou_ = false;
     bool cancelada_ = false;
     bool emAndamento_ = false;
+    bool pdfSubstitui_ = false;  // the PDF file takes the place of an existing one
 };

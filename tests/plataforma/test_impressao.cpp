@@ -153,7 +153,8 @@ TEST_F(Impressora, FalhaAoIniciarOuConcluirMostraMensagem)
         if (!c.inicia || QFileInfo::exists(u"/dev/full"_s)) {
             Impressao::InstalaPreparador(c.prepara);
             RoteiroMensagens mensagens;
-            mensagens.Espera(Mensagens::Estilo::Recusa, c.inicia ? Impressao::TextoFalhaFim() : Impressao::TextoFalhaInicio());
+            mensagens.Espera(Mensagens::Estilo::Recusa, c.inicia ? Impressao::TextoFalhaPdf(u"/dev/full"_s, false)
+                                                                 : Impressao::TextoFalhaInicio());
             Impressao impressao(nullptr);
             EXPECT_EQ(impressao.Inicia(u"Teste"_s), c.inicia);
             impressao.ImprimeLinha(u"texto"_s);
@@ -241,8 +242,9 @@ TEST_F(Impressora, CancelarParaNaPaginaEDescartaOArquivo)
         EXPECT_FALSE(Impressao::EmAndamento());
         EXPECT_EQ(Progresso(), nullptr);
         EXPECT_TRUE(mensagens.Mostradas().empty());
-        if (existia)
+        if (existia) {
             EXPECT_EQ(Bytes(caminho), "o arquivo que já estava aqui");
+        }
         EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden),
                   existia ? QStringList{u"antigo.pdf"_s} : QStringList());
     }
@@ -303,7 +305,9 @@ TEST_F(Impressora, PdfQueFalhaDeixaOArquivoAnterior)
     for (const qint64 limite : {tamanho - 1, qint64(4096)}) {
         SCOPED_TRACE(limite);
         RoteiroMensagens mensagens;
-        mensagens.Espera(Mensagens::Estilo::Recusa, Impressao::TextoFalhaFim());
+        mensagens.Espera(Mensagens::Estilo::Recusa,
+                         u"Não foi possível gravar o arquivo PDF \"%1\": houve um erro ao escrever no disco; verifique "
+                         "se há espaço livre. O arquivo que já existia não foi alterado."_s.arg(caminho));
         {
             DiscoLimitado disco(limite);
             ASSERT_TRUE(disco.Ok());
