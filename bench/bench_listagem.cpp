@@ -203,6 +203,12 @@ std::string ImprimeLotofacil13()
     return Imprime(EstadoDe(e, u"LOTOFÁCIL"_s, 25, 13, 1000000));
 }
 
+std::string ImprimeLotofacil13Completo()
+{
+    static std::unique_ptr<Estado> e;
+    return Imprime(EstadoDe(e, u"LOTOFÁCIL"_s, 25, 13, 5200300));
+}
+
 const bool registrados[] = {
     RegistraCasoBench({"listagem-mega-sena-1m", "Listagem: 1 000 000 apostas da Mega-Sena, aberta e mostrada", 5,
                        MegaSena1M}),
@@ -220,6 +226,9 @@ const bool registrados[] = {
     RegistraCasoBench({"impressao-lotofacil-13",
                        "Impressão em PDF da listagem do fechamento da Lotofácil em \"13\": as primeiras 1 000 000 apostas "
                        "(500 000 linhas, vista virtual)", 1, ImprimeLotofacil13}),
+    RegistraCasoBench({"impressao-lotofacil-13-completo",
+                       "Impressão em PDF da listagem do fechamento da Lotofácil em \"13\" inteiro (5 200 300 apostas, "
+                       "2 600 151 linhas)", 1, ImprimeLotofacil13Completo}),
     RegistraCasoBench({"visor-mega-sena-50m", "Jogo a jogo: toques sobre o fechamento da Mega-Sena (50 063 860)", 5,
                        VisorMegaSena50M}),
     RegistraCasoBench({"visor-mega-sena-2010", "Jogo a jogo: os mesmos toques sobre 2 010 apostas", 5, VisorMegaSena2010}),

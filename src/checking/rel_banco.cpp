@@ -236,9 +236,9 @@ void RelBanco::CmbTamanho_Click()
 
 void RelBanco::BtnImprimir_Click()
 {
-    // Printing lets events run: the window stays as it is until it ends.
     if (imprimindo_)
         return;
+    // Printing lets events run: the window stays as it is until it ends.
     ComandoEmAndamento emAndamento(estado_);
     imprimindo_ = true;
     Impressao impressao(this);

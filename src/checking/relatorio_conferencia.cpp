@@ -186,9 +186,9 @@ void RelatorioConferencia::EscreveRTF(const QString &texto, bool negrito)
 
 void RelatorioConferencia::BtnImprimir_Click()
 {
-    // Printing lets events run: no run starts and the window stays until it ends.
     if (trabalhando_)
         return;
+    // Printing lets events run: no run starts and the window stays until it ends.
     Trabalho trabalho(*this);
     ComandoEmAndamento emAndamento(estado_);
     Impressao impressao(this);
