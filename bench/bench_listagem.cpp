@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <malloc.h>
+#include <functional>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -149,16 +150,12 @@ std::string Imprime(Estado &estado)
            + std::to_string(bytes / 1048576) + " MB; pico +" + std::to_string(picoKb / 1024) + " MB";
 }
 
-std::string ImprimeMegaSena100k()
+// A printing case over the first `quantos` k-subsets of 1..n, the bank made
+// at its first run and kept for the next ones.
+std::function<std::string()> CasoImpressao(QString jogo, int n, int k, qint64 quantos)
 {
-    static std::unique_ptr<Estado> e;
-    return Imprime(EstadoDe(e, u"MEGA-SENA"_s, 60, 6, 100000));
-}
-
-std::string ImprimeMegaSena1M()
-{
-    static std::unique_ptr<Estado> e;
-    return Imprime(EstadoDe(e, u"MEGA-SENA"_s, 60, 6, 1000000));
+    auto e = std::make_shared<std::unique_ptr<Estado>>();
+    return [=] { return Imprime(EstadoDe(*e, jogo, n, k, quantos)); };
 }
 
 // The viewer: time per press at the start and at the end of the bank.
@@ -196,19 +193,6 @@ std::string VisorMegaSena2010()
     return Visor(EstadoDe(e, u"MEGA-SENA"_s, 60, 6, 2010));
 }
 
-std::string ImprimeLotofacil13()
-{
-    // The first million bets of the closing: 500 000 rows, two bets each.
-    static std::unique_ptr<Estado> e;
-    return Imprime(EstadoDe(e, u"LOTOFÁCIL"_s, 25, 13, 1000000));
-}
-
-std::string ImprimeLotofacil13Completo()
-{
-    static std::unique_ptr<Estado> e;
-    return Imprime(EstadoDe(e, u"LOTOFÁCIL"_s, 25, 13, 5200300));
-}
-
 const bool registrados[] = {
     RegistraCasoBench({"listagem-mega-sena-1m", "Listagem: 1 000 000 apostas da Mega-Sena, aberta e mostrada", 5,
                        MegaSena1M}),
@@ -219,16 +203,16 @@ const bool registrados[] = {
                        "Listagem: fechamento da Lotofácil em \"13\" (5 200 300 apostas), aberta e mostrada", 5,
                        Lotofacil13}),
     RegistraCasoBench({"impressao-listagem-100k", "Impressão em PDF da listagem de 100 000 apostas da Mega-Sena", 3,
-                       ImprimeMegaSena100k}),
+                       CasoImpressao(u"MEGA-SENA"_s, 60, 6, 100000)}),
     RegistraCasoBench({"impressao-listagem-1m",
                        "Impressão em PDF da listagem de 1 000 000 apostas da Mega-Sena (vista virtual)", 1,
-                       ImprimeMegaSena1M}),
+                       CasoImpressao(u"MEGA-SENA"_s, 60, 6, 1000000)}),
     RegistraCasoBench({"impressao-lotofacil-13",
                        "Impressão em PDF da listagem do fechamento da Lotofácil em \"13\": as primeiras 1 000 000 apostas "
-                       "(500 000 linhas, vista virtual)", 1, ImprimeLotofacil13}),
+                       "(500 001 linhas de apostas, vista virtual)", 1, CasoImpressao(u"LOTOFÁCIL"_s, 25, 13, 1000000)}),
     RegistraCasoBench({"impressao-lotofacil-13-completo",
                        "Impressão em PDF da listagem do fechamento da Lotofácil em \"13\" inteiro (5 200 300 apostas, "
-                       "2 600 151 linhas)", 1, ImprimeLotofacil13Completo}),
+                       "2 600 151 linhas de apostas)", 1, CasoImpressao(u"LOTOFÁCIL"_s, 25, 13, 5200300)}),
     RegistraCasoBench({"visor-mega-sena-50m", "Jogo a jogo: toques sobre o fechamento da Mega-Sena (50 063 860)", 5,
                        VisorMegaSena50M}),
     RegistraCasoBench({"visor-mega-sena-2010", "Jogo a jogo: os mesmos toques sobre 2 010 apostas", 5, VisorMegaSena2010}),
