@@ -24,7 +24,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <ctime>
 #include <malloc.h>
+#include <functional>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -136,30 +138,33 @@ std::string Imprime(Estado &estado)
     malloc_trim(0);
     const qint64 rssAntes = StatusKb("VmRSS");
     ZeraPico();
+    timespec cpuAntes{}, cpuDepois{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuAntes);
     QElapsedTimer relogio;
     relogio.start();
     janela.BtnImprimir_Click();
     const qint64 ms = std::max<qint64>(1, relogio.elapsed());
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuDepois);
+    const qint64 msCpu = std::max<qint64>(1, (cpuDepois.tv_sec - cpuAntes.tv_sec) * 1000
+                                                 + (cpuDepois.tv_nsec - cpuAntes.tv_nsec) / 1000000);
     const qint64 picoKb = StatusKb("VmHWM") - rssAntes;
     Impressao::RemovePreparador();
     const qint64 bytes = QFileInfo(caminho).size();
     if (bytes <= 0)
         throw std::runtime_error("o PDF não foi escrito");
+    // The processor time too: on a busy machine the clock on the wall says
+    // more about the other programs than about the printing.
     return std::to_string(linhas) + " linhas em " + std::to_string(ms) + " ms: " + std::to_string(linhas * 1000 / ms)
-           + " linhas por segundo; PDF de " + std::to_string(bytes / 1048576) + " MB; pico +"
-           + std::to_string(picoKb / 1024) + " MB";
+           + " linhas por segundo (" + std::to_string(linhas * 1000 / msCpu) + " por segundo de processador); PDF de "
+           + std::to_string(bytes / 1048576) + " MB; pico +" + std::to_string(picoKb / 1024) + " MB";
 }
 
-std::string ImprimeMegaSena100k()
+// A printing case over the first `quantos` k-subsets of 1..n, the bank made
+// at its first run and kept for the next ones.
+std::function<std::string()> CasoImpressao(QString jogo, int n, int k, qint64 quantos)
 {
-    static std::unique_ptr<Estado> e;
-    return Imprime(EstadoDe(e, u"MEGA-SENA"_s, 60, 6, 100000));
-}
-
-std::string ImprimeMegaSena1M()
-{
-    static std::unique_ptr<Estado> e;
-    return Imprime(EstadoDe(e, u"MEGA-SENA"_s, 60, 6, 1000000));
+    auto e = std::make_shared<std::unique_ptr<Estado>>();
+    return [=] { return Imprime(EstadoDe(*e, jogo, n, k, quantos)); };
 }
 
 // The viewer: time per press at the start and at the end of the bank.
@@ -207,10 +212,16 @@ const bool registrados[] = {
                        "Listagem: fechamento da Lotofácil em \"13\" (5 200 300 apostas), aberta e mostrada", 5,
                        Lotofacil13}),
     RegistraCasoBench({"impressao-listagem-100k", "Impressão em PDF da listagem de 100 000 apostas da Mega-Sena", 3,
-                       ImprimeMegaSena100k}),
+                       CasoImpressao(u"MEGA-SENA"_s, 60, 6, 100000)}),
     RegistraCasoBench({"impressao-listagem-1m",
                        "Impressão em PDF da listagem de 1 000 000 apostas da Mega-Sena (vista virtual)", 1,
-                       ImprimeMegaSena1M}),
+                       CasoImpressao(u"MEGA-SENA"_s, 60, 6, 1000000)}),
+    RegistraCasoBench({"impressao-lotofacil-13",
+                       "Impressão em PDF da listagem do fechamento da Lotofácil em \"13\": as primeiras 1 000 000 apostas "
+                       "(500 001 linhas de apostas, vista virtual)", 1, CasoImpressao(u"LOTOFÁCIL"_s, 25, 13, 1000000)}),
+    RegistraCasoBench({"impressao-lotofacil-13-completo",
+                       "Impressão em PDF da listagem do fechamento da Lotofácil em \"13\" inteiro (5 200 300 apostas, "
+                       "2 600 151 linhas de apostas)", 1, CasoImpressao(u"LOTOFÁCIL"_s, 25, 13, 5200300)}),
     RegistraCasoBench({"visor-mega-sena-50m", "Jogo a jogo: toques sobre o fechamento da Mega-Sena (50 063 860)", 5,
                        VisorMegaSena50M}),
     RegistraCasoBench({"visor-mega-sena-2010", "Jogo a jogo: os mesmos toques sobre 2 010 apostas", 5, VisorMegaSena2010}),

@@ -9,6 +9,7 @@
 #include "texto_numero.h"
 #include "twips.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
@@ -229,9 +230,23 @@ void RelBanco::CmbTamanho_Click()
 
 void RelBanco::BtnImprimir_Click()
 {
-    Impressao impressao(this);
-    if (!impressao.Inicia(windowTitle()))
+    if (imprimindo_)
         return;
+    // Printing lets events run: the window stays as it is until it ends.
+    ComandoEmAndamento emAndamento(estado_);
+    imprimindo_ = true;
+    Impressao impressao(this);
+    if (impressao.Inicia(windowTitle()))
+        Imprime(impressao);
+    imprimindo_ = false;
+    if (fecharAoTerminar_) {
+        fecharAoTerminar_ = false;
+        close();
+    }
+}
+
+void RelBanco::Imprime(Impressao &impressao)
+{
     impressao.ImprimeLinha(QStringView());
     impressao.DefineFonte(CmbFonte->currentText(), Val(CmbTamanho->currentText()));
     if (caixaVirtual_) {
@@ -239,9 +254,30 @@ void RelBanco::BtnImprimir_Click()
     } else if (!caixaTexto_->Conteudo().Vazio()) {
         const TextoEditavel &texto = caixaTexto_->Conteudo();
         for (qint64 l = 0; l < texto.QuantLinhas(); ++l)
-            impressao.ImprimeLinha(texto.Linha(l));
+            if (!impressao.ImprimeLinha(texto.Linha(l)))
+                break;
     }
     impressao.Termina();
+}
+
+void RelBanco::closeEvent(QCloseEvent *e)
+{
+    // The listing being printed stays until the printing ends.
+    if (imprimindo_) {
+        fecharAoTerminar_ = true;
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+void RelBanco::reject()
+{
+    if (imprimindo_) {
+        fecharAoTerminar_ = true;
+        return;
+    }
+    QDialog::reject();
 }
 
 void RelBanco::BtnCancelar_Click()

@@ -18,6 +18,7 @@
 
 class CaixaEditavel;
 class CaixaRica;
+class Impressao;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -38,6 +39,8 @@ public:
     void BtnCancelar_Click();
 
     bool ListagemFeita() const { return listagemFeita_; }
+    // Whether the listing is being printed.
+    bool Imprimindo() const { return imprimindo_; }
     // Whether the listing is shown read-only through the virtualised view.
     bool SomenteLeitura() const { return caixaVirtual_ != nullptr; }
     // The text of RTFRel as it stands (CR LF between lines), edits included.
@@ -61,9 +64,12 @@ public:
 protected:
     bool event(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void reject() override;
 
 private:
     void MontaListagem();
+    void Imprime(Impressao &impressao);
     void AplicaFonte(const QFont &fonte);
     void Posiciona();
 
@@ -73,6 +79,8 @@ private:
     BancoApostas banco_;  // the bank the listing is rendered from, as it was when built
     DocumentoBanco documento_;
     bool listagemFeita_ = false;
+    bool imprimindo_ = false;
+    bool fecharAoTerminar_ = false;  // a close asked for while printing, done when it ends
 };
 
 // The font names offered: the screen's fonts in the order the system lists

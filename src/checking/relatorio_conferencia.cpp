@@ -196,11 +196,16 @@ void RelatorioConferencia::EscreveRTF(const QString &texto, bool negrito)
 
 void RelatorioConferencia::BtnImprimir_Click()
 {
+    if (trabalhando_)
+        return;
+    // Printing lets events run: no run starts and the window stays until it ends.
+    Trabalho trabalho(*this);
+    ComandoEmAndamento emAndamento(estado_);
     Impressao impressao(this);
     if (!impressao.Inicia(windowTitle()))
         return;
-    impressao.ImprimeLinha(QStringView());
-    impressao.ImprimeDocumento(relatorio_);
+    if (impressao.ImprimeLinha(QStringView()))
+        impressao.ImprimeDocumento(relatorio_);
     impressao.Termina();
 }
 

@@ -1,5 +1,6 @@
 #include "arquivo_apostas.h"
 
+#include "gravacao_segura.h"
 #include "jogos.h"
 #include "pagina_codigo.h"
 #include "texto_numero.h"
@@ -123,7 +124,7 @@ bool GravaBanco(Gravador &g, const BancoApostas &banco, qint64 tamanho)
 }
 
 // Why the temporary file beside `caminho` could not be created.
-QString MotivoSemCriar(const QString &caminho, const QSaveFile &arquivo)
+QString MotivoSemCriar(const QString &caminho)
 {
     const QFileInfo info(caminho);
     const QFileInfo pasta(info.absolutePath());
@@ -137,13 +138,7 @@ QString MotivoSemCriar(const QString &caminho, const QSaveFile &arquivo)
         return u"o arquivo existente está protegido contra gravação"_s;
     if (!pasta.isWritable())
         return u"não há permissão para gravar na pasta \"%1\""_s.arg(Nativo(pasta.filePath()));
-    return u"o arquivo não pôde ser criado (%1)"_s.arg(arquivo.errorString());
-}
-
-QString MotivoErroEscrita(const QSaveFile &arquivo)
-{
-    return u"houve um erro ao escrever no disco; verifique se há espaço livre (%1)"_s
-        .arg(arquivo.errorString());
+    return u"o arquivo não pôde ser criado"_s;
 }
 
 ResultadoGravacao Falha(const QString &caminho, const QString &motivo, bool existia)
@@ -166,7 +161,7 @@ ResultadoGravacao Grava(const QString &caminho, const TextosArquivoApostas &t, c
 
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly))
-        return Falha(caminho, MotivoSemCriar(caminho, arquivo), existia);
+        return Falha(caminho, MotivoSemCriar(caminho), existia);
 
     Gravador g(arquivo);
     g.Texto(t.NomeJogo);
@@ -192,7 +187,7 @@ ResultadoGravacao Grava(const QString &caminho, const TextosArquivoApostas &t, c
     if (grandeDemais)
         return Falha(caminho, u"o texto do banco de apostas passa do tamanho que o arquivo comporta"_s, existia);
     if (g.Falhou())
-        return Falha(caminho, MotivoErroEscrita(arquivo), existia);
+        return Falha(caminho, MotivoFalhaEscrita(), existia);
     if (!rtfCompleto)
         return Falha(caminho, u"a gravação foi interrompida"_s, existia);
     const qint64 fimRtf = campoRtf + TamanhoCampo + tamanhoRtf;
@@ -213,10 +208,10 @@ ResultadoGravacao Grava(const QString &caminho, const TextosArquivoApostas &t, c
     g.Texto(t.CmbGarantia);
     g.Texto(t.CmbAcertar);
     if (g.Falhou())
-        return Falha(caminho, MotivoErroEscrita(arquivo), existia);
-    // Only now does the new file take the old one's place.
-    if (!arquivo.commit())
-        return Falha(caminho, MotivoErroEscrita(arquivo), existia);
+        return Falha(caminho, MotivoFalhaEscrita(), existia);
+    // Only now, with every byte on the disk, does the new file take the old one's place.
+    if (!ConcluiGravacao(arquivo))
+        return Falha(caminho, MotivoFalhaEscrita(), existia);
     return {true, QString()};
 }
 

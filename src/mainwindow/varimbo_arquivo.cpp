@@ -13,7 +13,6 @@
 #include "texto_numero.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -49,9 +48,7 @@ Varimbo::ResultadoSalvar Varimbo::SalvaArquivo()
         estado_.NomeArquivo = caminho;
     }
     estado_.NomeArquivoBanco = estado_.NomeArquivo;
-    if (QFileInfo::exists(estado_.NomeArquivo)
-        && Mensagens::PerguntaSimNao(this, u"Este nome de arquivo já existe! Deseja sobrescrever?"_s, Mensagens::Resposta::Nao)
-               != Mensagens::Resposta::Sim)
+    if (!DialogosArquivo::ConfirmaSobrescrever(this, estado_.NomeArquivo))
         return ResultadoSalvar::Abandonado;
 
     TextosArquivoApostas t;

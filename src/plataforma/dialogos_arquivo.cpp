@@ -1,6 +1,11 @@
 #include "dialogos_arquivo.h"
 
+#include "mensagens.h"
+
 #include <QFileDialog>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
 
 namespace DialogosArquivo {
 namespace {
@@ -24,6 +29,14 @@ QString SalvarComo(QWidget *pai, const QString &titulo, const QString &filtro)
         return EscolhedorInstalado()(titulo);
     // The program asks about overwriting itself, and adds no extension.
     return QFileDialog::getSaveFileName(pai, titulo, QString(), filtro, nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+QString TextoSobrescrever() { return u"Este nome de arquivo já existe! Deseja sobrescrever?"_s; }
+
+bool ConfirmaSobrescrever(QWidget *pai, const QString &caminho)
+{
+    return !QFileInfo::exists(caminho)
+           || Mensagens::PerguntaSimNao(pai, TextoSobrescrever(), Mensagens::Resposta::Nao) == Mensagens::Resposta::Sim;
 }
 
 void InstalaEscolhedor(Escolhedor escolhedor) { EscolhedorInstalado() = std::move(escolhedor); }

@@ -9,21 +9,40 @@
 // on to the next one.
 //
 // With a default printer the pages go there. Without one (a Linux desktop
-// without CUPS) the player is offered to save them as a PDF file instead. A
-// document that cannot start or cannot finish shows a stop-icon message.
+// without CUPS) the player is offered to save them as a PDF file instead;
+// an existing file is written over only when the player agrees. A PDF file
+// is written under a temporary name and takes its place only when the
+// printing ends well, so a failed or cancelled printing leaves whatever was
+// there untouched. A document that cannot start or cannot finish shows a
+// stop-icon message.
+//
+// Printing is long work: while a document is open the event loop runs on a
+// time budget, and a progress window ("Imprimindo") shows the pages done
+// with a "Cancelar" button. Cancel stops at the end of the page being
+// printed and throws the document away. One document at a time: while one is
+// open no other can start.
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPointF>
+#include <QRawFont>
 #include <QString>
 #include <QStringView>
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "eventos.h"
 
 class DocumentoBanco;
+class QFileDevice;
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 class QWidget;
+class ProgressoImpressao;
 
 class Impressao {
 public:
@@ -32,25 +51,33 @@ public:
     Impressao(const Impressao &) = delete;
     Impressao &operator=(const Impressao &) = delete;
 
-    // Starts the document `titulo`. False when it did not start: the player
-    // declined the PDF file, or the printer or file could not be opened (a
-    // message said so). The font is Arial 10 until one is set.
+    // Starts the document `titulo`. False when it did not start: another
+    // document is open, the player declined the PDF file or writing over an
+    // existing one, or the printer or file could not be opened (a message
+    // said so). The font is Arial 10 until one is set.
     bool Inicia(const QString &titulo);
     // The font of the lines that follow; a size not above zero (or not a
     // number) keeps the current size.
     void DefineFonte(const QString &nome, double pontos);
-    // Prints one line (an empty one leaves a blank line).
-    void ImprimeLinha(QStringView linha);
+    // Prints one line (an empty one leaves a blank line). False when the
+    // document is not being printed (not started, cancelled, finished): the
+    // caller stops there.
+    bool ImprimeLinha(QStringView linha);
     // Prints every line of `documento`, its text without its colours; an
-    // empty document prints nothing.
-    void ImprimeDocumento(const DocumentoBanco &documento);
+    // empty document prints nothing. False as ImprimeLinha.
+    bool ImprimeDocumento(const DocumentoBanco &documento);
     // Ends the document so that it is sent to the printer or written. False
-    // when it failed (a message said so).
+    // when it failed (a message said so) or the player cancelled it (no
+    // message; nothing was sent or written).
     bool Termina();
 
     bool Iniciada() const;
+    // The player cancelled this document.
+    bool Cancelada() const { return cancelada_; }
     // Pages begun so far.
     int Paginas() const { return paginas_; }
+    // Whether a document is open anywhere in the program.
+    static bool EmAndamento();
 
     // How the machine's printer is found: the function prepares the printer
     // for the machine's default printer and answers whether there is one.
@@ -60,27 +87,51 @@ public:
     static void InstalaPreparador(Preparador preparador);
     static void RemovePreparador();
 
-    // The messages the piece shows.
+    // The messages and texts the piece shows.
     static QString TextoSemImpressora();
     static QString TextoFalhaInicio();
     static QString TextoFalhaFim();
+    // A PDF file that could not be written whole; `existia`: a file that was
+    // at `caminho` stays as it was.
+    static QString TextoFalhaPdf(const QString &caminho, bool existia);
+    static QString TextoPaginas(int paginas);
 
 private:
+    class AjusteMemoria;
+
+    bool AbrePdf(const QString &titulo);
     void NovaPagina();
     void Escreve(QStringView trecho);
-
-    QWidget *pai_;
-    std::unique_ptr<QPrinter> impressora_;
-    std::unique_ptr<QPainter> pintor_;
-    QString arquivoPdf_;  // the file being written, when the pages go to one
-    QFont fonte_;
-    std::unique_ptr<QFontMetricsF> medidas_;  // of the font on the printer, while a document is open
-    std::array<qreal, 256> avancos_{};         // advance of each Latin-1 character in that font
+    void Desenha(QStringView trecho, qreal y);
+    void DeixaEventosCorrerem(bool agora);
+    void Interrompe();
+    void Fecha();
+    bool Simples(QStringView trecho) const;
+    qsizetype CabeAte(QStringView linha) const;
     // Advance of one character in that font.
     qreal Avanco(QChar c) const;
-    qreal Aproximada(QStringView trecho) const;
+
+    QWidget *pai_;
+    std::unique_ptr<AjusteMemoria> ajusteMemoria_;
+    std::unique_ptr<QPrinter> impressora_;
+    std::unique_ptr<QFileDevice> arquivo_;  // the PDF file being written, when the pages go to one
+    std::unique_ptr<QPdfWriter> pdf_;
+    QPagedPaintDevice *dispositivo_ = nullptr;  // the printer or the PDF writer
+    std::unique_ptr<QPainter> pintor_;
+    std::unique_ptr<ProgressoImpressao> progresso_;
+    LacoEventos laco_;
+    QFont fonte_;
+    std::unique_ptr<QFontMetricsF> medidas_;  // of the font on the printer, while a document is open
+    QRawFont fonteCrua_;                      // the same font, for drawing glyphs without laying out text
+    std::array<qreal, 256> avancos_{};        // advance of each Latin-1 character in that font
+    std::array<quint32, 256> glifosLatin_{};  // its glyph, 0 where the font has none
+    std::vector<quint32> glifos_;             // the glyphs of the line being drawn, and their places
+    std::vector<QPointF> posicoes_;
     qreal altura_ = 0, ascendente_ = 0, largura_ = 0, alturaPagina_ = 0;
     qreal y_ = 0;
     int paginas_ = 0;
     bool falhou_ = false;
+    bool cancelada_ = false;
+    bool emAndamento_ = false;
+    bool pdfSubstitui_ = false;  // the PDF file takes the place of an existing one
 };

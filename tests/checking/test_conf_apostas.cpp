@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTimer>
 #include <functional>
 
 namespace {
@@ -407,6 +408,40 @@ TEST_F(JanelaConferencia, ImprimeOTextoDoRelatorioSemCores)
     }
     EXPECT_GT(pecas.size(), esperadas.size());
     EXPECT_EQ(juntas, esperadas);
+}
+
+// While the report prints, the window counts as working: no check starts,
+// the command is under way, and a close waits for the printing to end.
+TEST_F(JanelaConferencia, ImprimindoAJanelaSoFechaNoFim)
+{
+    QTemporaryDir pasta;
+    const QString caminho = ImpressoraEmPdf(pasta.filePath(u"conferencia.pdf"_s));
+    Jogo(u"QUINA"_s);
+    for (int b = 0; b < 300; ++b)
+        estado.Banco.AcrescentaNumeros(std::vector<qint16>{qint16(1 + b % 70), 72, 74, 76, 78});
+    Cartela({1, 72, 74});
+    Abre();
+    Confere();
+    bool trabalhando = false, iniciarLigado = true, visivel = false;
+    qint32 comandos = 0;
+    QTimer::singleShot(0, [&] {
+        trabalhando = janela->Trabalhando();
+        iniciarLigado = Controle<QPushButton>(u"BtnIniciar"_s)->isEnabled();
+        comandos = estado.ComandosEmAndamento;
+        janela->close();
+        visivel = janela->isVisible();
+    });
+    QTest::mouseClick(Controle<QPushButton>(u"BtnImprimir"_s), Qt::LeftButton);
+    Impressao::RemovePreparador();
+    EXPECT_TRUE(trabalhando);
+    EXPECT_FALSE(iniciarLigado);
+    EXPECT_EQ(comandos, 1);
+    EXPECT_TRUE(visivel);
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(estado.ComandosEmAndamento, 0);
+    const DocumentoPdf pdf = LePdf(caminho);
+    ASSERT_TRUE(pdf.valido);
+    EXPECT_EQ(pdf.Pecas().size(), Relatorio().split(u"\r\n"_s, Qt::SkipEmptyParts).size());
 }
 
 TEST_F(JanelaConferencia, ImprimirRelatorioVazioAindaTerminaODocumento)

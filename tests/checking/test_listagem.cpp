@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QClipboard>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -529,6 +531,63 @@ TEST_F(JanelaListagem, ImprimeOTextoComAsEdicoesEmPaginas)
     // Lotomania rows are wider than the page at 8 pt: they wrap.
     EXPECT_GT(pdf.Pecas().size(), editado.split(u"\r\n"_s, Qt::SkipEmptyParts).size());
     ConfereImpressao(pdf, editado);
+}
+
+// Printing is a job like the others: while it runs the command counts as
+// under way, a close of the window waits for its end, and "Cancelar" in its
+// progress throws the pages away and leaves the window open.
+TEST_F(JanelaListagem, ImpressaoEmAndamentoFechaSoNoFimEPodeSerCancelada)
+{
+    Jogo(u"MEGA-SENA"_s);
+    estado.Banco = Banco(u"MEGA-SENA"_s, 12, 6);
+    Abre();
+    auto *imprimir = janela->findChild<QPushButton *>(u"BtnImprimir"_s);
+    auto progresso = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"Imprimindo"_s && w->isVisible())
+                return w;
+        return static_cast<QWidget *>(nullptr);
+    };
+
+    // Cancelled as soon as the progress shows.
+    const QString cancelado = ImpressoraEmPdf(u"cancelado.pdf"_s);
+    bool viuProgresso = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *p = progresso();
+        viuProgresso = p != nullptr;
+        if (p)
+            p->findChild<QPushButton *>(u"BtnCancelar"_s)->click();
+    });
+    {
+        RoteiroMensagens roteiro;  // nothing to say
+        QTest::mouseClick(imprimir, Qt::LeftButton);
+    }
+    EXPECT_TRUE(viuProgresso);
+    EXPECT_FALSE(QFile::exists(cancelado));
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(progresso(), nullptr);
+
+    // Closed while printing: the pages are all printed, then the window closes.
+    const QString caminho = ImpressoraEmPdf(u"listagem.pdf"_s);
+    qint32 comandos = 0;
+    bool imprimindo = false, visivelDepoisDeFechar = false;
+    QTimer::singleShot(0, [&] {
+        comandos = estado.ComandosEmAndamento;
+        imprimindo = janela->Imprimindo();
+        janela->close();
+        visivelDepoisDeFechar = janela->isVisible();
+    });
+    QTest::mouseClick(imprimir, Qt::LeftButton);
+    EXPECT_EQ(comandos, 1);
+    EXPECT_TRUE(imprimindo);
+    EXPECT_TRUE(visivelDepoisDeFechar);
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(estado.ComandosEmAndamento, 0);
+    const DocumentoPdf pdf = LePdf(caminho);
+    ASSERT_TRUE(pdf.valido);
+    EXPECT_EQ(pdf.Pecas().value(0), u"Listagem de apostas - MEGA-SENA"_s);
+    EXPECT_EQ(pdf.Pecas().back(), u"Estatística"_s);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"listagem.pdf"_s});
 }
 
 TEST_F(JanelaListagem, SemImpressoraOfereceArquivoPdfEFalhaAvisa)

@@ -1,7 +1,10 @@
 #include "arquivo_apostas.h"
+#include "disco_limitado.h"
+#include "gravacao_segura.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -319,6 +322,43 @@ TEST_F(ArquivoApostas, GravacaoQueFalhaDeixaOArquivoAnteriorIntacto)
         EXPECT_EQ(Conteudo(caminho), ArquivoMegaSena);
         EXPECT_EQ(Arquivos(), QStringList{u"guardado.Apo"_s});
     }
+}
+
+// A disk that fills up while the file is written, the last buffered bytes
+// included (the ones only the end of the writing pushes out): the save is
+// refused with a message of the program's own, and the old file stays.
+TEST_F(ArquivoApostas, DiscoCheioNaoDeixaArquivoCortado)
+{
+    const BancoApostas banco = CombinacaoCompleta(15, 6);
+    const QString medida = Caminho(u"medida.Apo"_s);
+    ASSERT_TRUE(GravaArquivoApostas(medida, TextosMegaSena(), banco, RtfEmPedacos(RtfExemplo)).Ok);
+    const qint64 tamanho = QFileInfo(medida).size();
+    ASSERT_GT(tamanho, 49152);
+    ASSERT_TRUE(QFile::remove(medida));
+
+    const QString caminho = Caminho(u"guardado.Apo"_s);
+    Escreve(caminho, ArquivoMegaSena);
+    for (const qint64 limite : {tamanho - 1, tamanho - 200, qint64(49152), tamanho / 3}) {
+        SCOPED_TRACE(limite);
+        ResultadoGravacao r;
+        {
+            DiscoLimitado disco(limite);
+            ASSERT_TRUE(disco.Ok());
+            r = GravaArquivoApostas(caminho, TextosMegaSena(), banco, RtfEmPedacos(RtfExemplo));
+        }
+        EXPECT_FALSE(r.Ok);
+        EXPECT_EQ(r.Erro, u"Não foi possível gravar o arquivo de apostas \"%1\": %2. O arquivo que já existia não foi alterado."_s
+                              .arg(QDir::toNativeSeparators(caminho), MotivoFalhaEscrita()));
+        EXPECT_EQ(Conteudo(caminho), ArquivoMegaSena);
+        EXPECT_EQ(Arquivos(), QStringList{u"guardado.Apo"_s});
+    }
+    // With room for the whole file the same save goes through.
+    {
+        DiscoLimitado disco(tamanho);
+        ASSERT_TRUE(GravaArquivoApostas(caminho, TextosMegaSena(), banco, RtfEmPedacos(RtfExemplo)).Ok);
+    }
+    EXPECT_EQ(QFileInfo(caminho).size(), tamanho);
+    EXPECT_TRUE(LeArquivoApostas(caminho));
 }
 
 TEST_F(ArquivoApostas, LugarOndeNaoSePodeGravarDaMensagemClara)

@@ -7,6 +7,8 @@
 
 #include "arquivo_apostas.h"
 #include "controles.h"
+#include "disco_limitado.h"
+#include "gravacao_segura.h"
 #include "pagina_codigo.h"
 #include "pasta_programa.h"
 #include "texto_numero.h"
@@ -592,6 +594,45 @@ TEST_F(ArquivoPrincipal, GravacaoQueFalhaAvisaEMantemOBancoAlterado)
     EXPECT_TRUE(estado.BancoAlterado);
     EXPECT_EQ(LeBytes(caminho), dados);
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no stray file
+}
+
+// Save As of 924 bets onto an existing file on a disk that fills up at the
+// last bytes of the new file: the failure is told, the old file stays as it
+// was, and the bank is still modified, so New offers to save it.
+TEST_F(ArquivoPrincipal, DiscoCheioAoSalvarAvisaEGuardaOArquivoAntigo)
+{
+    AcrescentaApostas(924);
+    const QString medida = Caminho(u"medida.Apo"_s);
+    Salva(medida);
+    const qint64 tamanho = QFileInfo(medida).size();
+    ASSERT_GT(tamanho, 49152);
+    ASSERT_TRUE(QFile::remove(medida));
+    estado.BancoAlterado = true;
+
+    const QString caminho = Caminho(u"antigo.Apo"_s);
+    GravaBytes(caminho, "o arquivo que o jogador já tinha");
+    {
+        DiscoLimitado disco(tamanho - 1);
+        ASSERT_TRUE(disco.Ok());
+        RoteiroArquivos arquivos;
+        arquivos.Escolhe(caminho);
+        RoteiroMensagens mensagens;
+        mensagens.Espera(Estilo::SimNao, PerguntaSobrescrever, Resposta::Sim);
+        mensagens.Espera(Estilo::Recusa, u"Não foi possível gravar o arquivo de apostas \""_s + caminho + u"\": "_s
+                                             + MotivoFalhaEscrita() + u". O arquivo que já existia não foi alterado."_s);
+        janela->MenuSalvarComo->trigger();
+        EXPECT_TRUE(mensagens.Cumprido());
+    }
+    EXPECT_EQ(LeBytes(caminho), "o arquivo que o jogador já tinha");
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"antigo.Apo"_s});
+    EXPECT_TRUE(estado.BancoAlterado);
+    {
+        RoteiroMensagens mensagens;
+        mensagens.Espera(PerguntaSalvar, Resposta::Nao);
+        janela->MenuNovo->trigger();
+        EXPECT_TRUE(mensagens.Cumprido());
+    }
+    EXPECT_TRUE(estado.Banco.Vazio());
 }
 
 TEST_F(ArquivoPrincipal, FecharPerguntaSoComBancoAlteradoENaoVazioEApaga00001)

@@ -1,3 +1,4 @@
+#include "disco_limitado.h"
 #include "impressao.h"
 #include "leitor_pdf.h"
 #include "roteiro.h"
@@ -5,6 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -148,12 +153,169 @@ TEST_F(Impressora, FalhaAoIniciarOuConcluirMostraMensagem)
         if (!c.inicia || QFileInfo::exists(u"/dev/full"_s)) {
             Impressao::InstalaPreparador(c.prepara);
             RoteiroMensagens mensagens;
-            mensagens.Espera(Mensagens::Estilo::Recusa, c.inicia ? Impressao::TextoFalhaFim() : Impressao::TextoFalhaInicio());
+            mensagens.Espera(Mensagens::Estilo::Recusa, c.inicia ? Impressao::TextoFalhaPdf(u"/dev/full"_s, false)
+                                                                 : Impressao::TextoFalhaInicio());
             Impressao impressao(nullptr);
             EXPECT_EQ(impressao.Inicia(u"Teste"_s), c.inicia);
             impressao.ImprimeLinha(u"texto"_s);
             EXPECT_FALSE(impressao.Termina());
         }
+    }
+}
+
+namespace {
+
+QByteArray Bytes(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void GravaBytes(const QString &caminho, const QByteArray &bytes)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// The progress window of the printing under way, if one shows.
+QWidget *Progresso()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"Imprimindo"_s && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// Prints numbered lines until the printing stops taking them (or a number
+// far beyond what any test here needs); returns the lines taken.
+int ImprimeAteParar(Impressao &impressao)
+{
+    int i = 0;
+    while (i < 3'000'000 && impressao.ImprimeLinha(u"Linha %1 do relatório de teste"_s.arg(i)))
+        ++i;
+    return i;
+}
+
+}  // namespace
+
+// While printing, events run (the progress shows the pages done), no second
+// printing starts, and Cancel stops at the end of the page being printed:
+// nothing is written, and a file that was there stays as it was.
+TEST_F(Impressora, CancelarParaNaPaginaEDescartaOArquivo)
+{
+    for (const bool existia : {false, true}) {
+        SCOPED_TRACE(existia);
+        const QString caminho = ImpressoraEmPdf(existia ? u"antigo.pdf"_s : u"novo.pdf"_s);
+        if (existia)
+            GravaBytes(caminho, "o arquivo que já estava aqui");
+        RoteiroMensagens mensagens;  // no message at all
+        Impressao impressao(nullptr);
+        int paginaDoClique = 0;
+        QString rotulo;
+        bool segundaComecou = true;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            QWidget *progresso = Progresso();
+            if (paginaDoClique > 0 || !progresso || impressao.Paginas() < 3)
+                return;
+            paginaDoClique = impressao.Paginas();
+            rotulo = progresso->findChild<QLabel *>(u"LblPaginas"_s)->text();
+            Impressao segunda(nullptr);
+            segundaComecou = segunda.Inicia(u"Outra"_s);
+            EXPECT_TRUE(Impressao::EmAndamento());
+            progresso->findChild<QPushButton *>(u"BtnCancelar"_s)->click();
+        });
+        vigia.start(0);
+        ASSERT_TRUE(impressao.Inicia(u"Teste"_s));
+        EXPECT_TRUE(Impressao::EmAndamento());
+        ImprimeAteParar(impressao);
+        vigia.stop();
+
+        ASSERT_GE(paginaDoClique, 3);
+        EXPECT_EQ(rotulo, Impressao::TextoPaginas(paginaDoClique));
+        EXPECT_FALSE(segundaComecou);
+        EXPECT_TRUE(impressao.Cancelada());
+        EXPECT_EQ(impressao.Paginas(), paginaDoClique);
+        EXPECT_FALSE(impressao.ImprimeLinha(u"depois"_s));
+        EXPECT_FALSE(impressao.Termina());
+        EXPECT_FALSE(Impressao::EmAndamento());
+        EXPECT_EQ(Progresso(), nullptr);
+        EXPECT_TRUE(mensagens.Mostradas().empty());
+        if (existia) {
+            EXPECT_EQ(Bytes(caminho), "o arquivo que já estava aqui");
+        }
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden),
+                  existia ? QStringList{u"antigo.pdf"_s} : QStringList());
+    }
+}
+
+// "Salvar em PDF" onto an existing file asks first, No as default: No
+// leaves the file as it was and prints nothing; Yes puts the pages in its
+// place once they are all written.
+TEST_F(Impressora, PdfSobreArquivoExistentePerguntaAntes)
+{
+    Impressao::InstalaPreparador([](QPrinter &) { return false; });
+    const QString caminho = pasta.filePath(u"banco.Apo"_s);
+    GravaBytes(caminho, "um arquivo de apostas");
+    for (const auto resposta : {Mensagens::Resposta::Nao, Mensagens::Resposta::Sim}) {
+        SCOPED_TRACE(int(resposta));
+        RoteiroMensagens mensagens;
+        mensagens.Espera(Mensagens::Estilo::SimNao, Impressao::TextoSemImpressora(), Mensagens::Resposta::Sim);
+        mensagens.Espera(Mensagens::Estilo::SimNao, DialogosArquivo::TextoSobrescrever(), resposta);
+        RoteiroArquivos arquivos;
+        arquivos.Escolhe(caminho);
+        Impressao impressao(nullptr);
+        const bool iniciou = impressao.Inicia(u"Teste"_s);
+        EXPECT_EQ(iniciou, resposta == Mensagens::Resposta::Sim);
+        ASSERT_EQ(mensagens.Mostradas().size(), 2u);
+        EXPECT_EQ(mensagens.Mostradas()[1].padrao, Mensagens::Resposta::Nao);
+        if (iniciou) {
+            impressao.ImprimeLinha(u"Listagem"_s);
+            EXPECT_EQ(Bytes(caminho), "um arquivo de apostas");
+            EXPECT_TRUE(impressao.Termina());
+        } else {
+            EXPECT_EQ(Bytes(caminho), "um arquivo de apostas");
+        }
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"banco.Apo"_s});
+    }
+    EXPECT_EQ(LePdf(caminho).Pecas(), QStringList{u"Listagem"_s});
+}
+
+// A PDF that cannot be written whole (the disk fills up, at the last bytes
+// or well before) is reported and leaves the file that was there untouched.
+TEST_F(Impressora, PdfQueFalhaDeixaOArquivoAnterior)
+{
+    auto imprime = [](const QString &titulo) {
+        Impressao impressao(nullptr);
+        if (!impressao.Inicia(titulo))
+            return false;
+        for (int i = 0; i < 400; ++i)
+            impressao.ImprimeLinha(u"Linha %1 do relatório"_s.arg(i, 4, 10, QLatin1Char('0')));
+        return impressao.Termina();
+    };
+    const QString medida = ImpressoraEmPdf(u"medida.pdf"_s);
+    ASSERT_TRUE(imprime(u"Teste"_s));
+    const qint64 tamanho = QFileInfo(medida).size();
+    ASSERT_GT(tamanho, 8192);
+    ASSERT_TRUE(QFile::remove(medida));
+
+    const QString caminho = ImpressoraEmPdf(u"relatorio.pdf"_s);
+    GravaBytes(caminho, "o relatório de ontem");
+    for (const qint64 limite : {tamanho - 1, qint64(4096)}) {
+        SCOPED_TRACE(limite);
+        RoteiroMensagens mensagens;
+        mensagens.Espera(Mensagens::Estilo::Recusa,
+                         u"Não foi possível gravar o arquivo PDF \"%1\": houve um erro ao escrever no disco; verifique "
+                         "se há espaço livre. O arquivo que já existia não foi alterado."_s.arg(caminho));
+        {
+            DiscoLimitado disco(limite);
+            ASSERT_TRUE(disco.Ok());
+            EXPECT_FALSE(imprime(u"Teste"_s));
+        }
+        EXPECT_TRUE(mensagens.Cumprido());
+        EXPECT_EQ(Bytes(caminho), "o relatório de ontem");
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"relatorio.pdf"_s});
     }
 }
 
