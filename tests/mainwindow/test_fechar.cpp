@@ -104,6 +104,15 @@ protected:
     {
         QMetaObject::invokeMethod(janela.get(), [this] { Fecha(); }, Qt::QueuedConnection);
     }
+    // The combination dialog starts its run with a close posted before: the
+    // run's first event processing handles it.
+    void CombinaFechandoNoInicio()
+    {
+        AoAbrir(u"Combinacoes"_s, [this](QDialog *d) {
+            PedeFechar();
+            d->findChild<QPushButton *>(u"BtnIniciar"_s)->click();
+        });
+    }
     // Closes from inside the work once the display shows `apostas` bet lines
     // or more: the writer of the display is the work itself.
     void FechaComApostasNaExibicao(qint32 apostas)
@@ -170,11 +179,7 @@ TEST_F(Fechar, NaCombinacaoCancelaOCombinadorEDepoisFecha)
     const QString exibicao = TextoBanco();
     Escolhe(1, 20);
     VigiaJanelas vigia;
-    AoAbrir(u"Combinacoes"_s, [this](QDialog *d) {
-        // Handled at the first event processing of the run.
-        PedeFechar();
-        d->findChild<QPushButton *>(u"BtnIniciar"_s)->click();
-    });
+    CombinaFechandoNoInicio();
     janela->BtnIniciar->click();
 
     // Cancelled as by its Cancel: no question about clearing the bank, no
@@ -195,10 +200,7 @@ TEST_F(Fechar, NoFechamentoCancelaELimpaACartelaComoOCancelar)
     ASSERT_GE(terno, 0);
     janela->CmbFecha->setCurrentIndex(terno);
     VigiaJanelas vigia;
-    AoAbrir(u"Combinacoes"_s, [this](QDialog *d) {
-        PedeFechar();
-        d->findChild<QPushButton *>(u"BtnIniciar"_s)->click();
-    });
+    CombinaFechandoNoInicio();
     janela->BtnFechar->click();
 
     EXPECT_FALSE(vigia.Mostrada(u"InsereVetor"_s));
@@ -211,7 +213,7 @@ TEST_F(Fechar, NoFechamentoCancelaELimpaACartelaComoOCancelar)
     ConfereFechamentoDepois(false);
 }
 
-TEST_F(Fechar, NaInsercaoParaComoOCancelarEOPlayerSalvaDepois)
+TEST_F(Fechar, NaInsercaoParaComoOCancelarEOJogadorSalvaDepois)
 {
     Escolhe(1, 12);
     ClicaAoAbrir(u"Combinacoes"_s, u"BtnIniciar"_s);
