@@ -252,7 +252,7 @@ void RelatorioConferencia::reject()
     QDialog::reject();
 }
 
-RelatorioConferencia::Trabalho::Trabalho(RelatorioConferencia &janela) : janela_(janela)
+RelatorioConferencia::Trabalho::Trabalho(RelatorioConferencia &janela) : janela_(janela), comando_(janela.estado_)
 {
     janela_.trabalhando_ = true;
     janela_.fecharAoTerminar_ = false;

@@ -103,6 +103,8 @@ protected:
 
     private:
         RelatorioConferencia &janela_;
+        // A run is a command under way for the main window too.
+        ComandoEmAndamento comando_;
     };
 
     void resizeEvent(QResizeEvent *e) override;

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 // Counts of the hit statistic of a full combination, kept until the next one.
 struct ContadoresAcertos {
@@ -69,8 +70,11 @@ struct Estado {
     qint16 AutoCompletar = 0;
     bool Cancelado = false;
     // Commands under way that started long work: while one runs, a Cancel
-    // stays in force (the main window's timer does not clear it).
+    // stays in force (the main window's timer does not clear it) and the
+    // main window does not close (a close asked for waits for the last one).
     qint32 ComandosEmAndamento = 0;
+    // Called when the last command under way has ended.
+    std::function<void()> AoTerminarComandos;
     bool ReduzEmAndamento = false;
 
     // The work table of the generations.
@@ -104,7 +108,11 @@ struct Estado {
 class ComandoEmAndamento {
 public:
     explicit ComandoEmAndamento(Estado &estado) : estado_(estado) { ++estado_.ComandosEmAndamento; }
-    ~ComandoEmAndamento() { --estado_.ComandosEmAndamento; }
+    ~ComandoEmAndamento()
+    {
+        if (--estado_.ComandosEmAndamento == 0 && estado_.AoTerminarComandos)
+            estado_.AoTerminarComandos();
+    }
     ComandoEmAndamento(const ComandoEmAndamento &) = delete;
     ComandoEmAndamento &operator=(const ComandoEmAndamento &) = delete;
 

@@ -44,14 +44,14 @@ Apresenta::Apresenta(Estado &estado, QWidget *pai) : QWidget(pai), estado_(estad
     setFixedSize(sizeHint());
 }
 
+Apresenta::~Apresenta() { delete principal_; }
+
 void Apresenta::BtnEntrar_Click()
 {
     // Whatever goes wrong while the main window opens, the splash closes.
     try {
-        if (!principal_) {
+        if (!principal_)
             principal_ = new Varimbo(estado_);
-            principal_->setAttribute(Qt::WA_DeleteOnClose);
-        }
         principal_->show();
     } catch (...) {
     }

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -98,6 +99,13 @@ Varimbo::Varimbo(Estado &estado, QWidget *pai) : QMainWindow(pai), estado_(estad
     MenuMegaSena->setChecked(true);
     Timer1->start();
 
+    // A close that waited for the commands under way is made when the last
+    // one ends, from the event loop once its handler has returned.
+    estado_.AoTerminarComandos = [this] {
+        if (fechamentoPendente_)
+            QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+    };
+
     // The game's defaults moved the spin buttons, whose handlers leave the
     // focus in their boxes: the window opens on the first control instead.
     FocoNoPrimeiroControle();
@@ -115,6 +123,7 @@ void Varimbo::FocoNoPrimeiroControle()
 
 Varimbo::~Varimbo()
 {
+    estado_.AoTerminarComandos = nullptr;
     // The modeless windows read the shared state: none outlives this window.
     delete jogoAJogo_;
 }
@@ -601,6 +610,20 @@ void Varimbo::EscondeAjuda()
 
 void Varimbo::closeEvent(QCloseEvent *e)
 {
+    // Nothing closes under a command under way: its windows live on its
+    // handler's stack and its work lets the event loop run. The close waits
+    // for the last command to end, then comes again (with its offer to save);
+    // meanwhile the cancel flag stops the work that has a Cancel, and the
+    // command's window is closed as its close box would close it.
+    if (estado_.ComandosEmAndamento > 0) {
+        e->ignore();
+        fechamentoPendente_ = true;
+        estado_.Cancelado = true;
+        if (janelaComando_)
+            janelaComando_->reject();
+        return;
+    }
+    fechamentoPendente_ = false;
     // The typing window closes first: its bets not yet inserted are offered
     // to the bank before the offer to save it.
     if (digitacao_)
@@ -617,6 +640,19 @@ void Varimbo::closeEvent(QCloseEvent *e)
     ApagaArquivo(ArquivoNaPastaPrograma(u"00001.txt"_s));
     FechaJanelasModeless();
     e->accept();
+}
+
+int Varimbo::ExecutaJanela(QDialog &janela)
+{
+    if (fechamentoPendente_) {
+        estado_.Cancelado = true;
+        return QDialog::Rejected;
+    }
+    const QPointer<QDialog> anterior = janelaComando_;
+    janelaComando_ = &janela;
+    const int resultado = janela.exec();
+    janelaComando_ = anterior;
+    return resultado;
 }
 
 void Varimbo::FechaJanelasModeless()

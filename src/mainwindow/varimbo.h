@@ -19,6 +19,7 @@ class ConfApostas;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -55,6 +56,8 @@ public:
     void BarraVert_Change();
     void MenuSair_Click();
     void Timer1_Timer();
+    // A close asked for while a command was under way, waiting for it to end.
+    bool FechamentoPendente() const { return fechamentoPendente_; }
     void EscondeAjuda();
     qint16 ContaAjuda() const { return contaAjuda_; }
     qint16 ContaCancelado() const { return contaCancelado_; }
@@ -196,6 +199,10 @@ private:
     T *AbreJanelaModeless(QPointer<T> &janela, Cria cria);
     // Closes every modeless window opened from here.
     void FechaJanelasModeless();
+    // Shows the modal window of the command under way. A close of this window
+    // asked for while it is open presses its close box (its Cancel, where it
+    // has one); after such a close it is not shown at all, as if cancelled.
+    int ExecutaJanela(QDialog &janela);
 
     Estado &estado_;
     PaletaCores paleta_;
@@ -207,6 +214,9 @@ private:
     QPointer<ConfApostas> confApostas_;
     QPointer<Digitacao> digitacao_;
     QPointer<JogoAJogo> jogoAJogo_;
+    // The modal window of the command under way, while it is open.
+    QPointer<QDialog> janelaComando_;
+    bool fechamentoPendente_ = false;
 
 public:
     // Controls, named as the program names them.

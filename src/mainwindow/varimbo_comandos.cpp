@@ -76,7 +76,7 @@ void Varimbo::BtnIniciar_Click()
     estado_.ValorAposta = Val(DesformataNumero(TxtValAp->text()));
     {
         Combinacoes dialogo(estado_, *this, this);
-        dialogo.exec();
+        ExecutaJanela(dialogo);
     }
     InsereCombinacoes();
 }
@@ -117,7 +117,7 @@ void Varimbo::BtnFechar_Click()
     estado_.FechamentoCompleto = true;
     {
         Combinacoes dialogo(estado_, *this, this);
-        dialogo.exec();
+        ExecutaJanela(dialogo);
     }
     estado_.FechamentoCompleto = false;
     LimpaNumeros();
@@ -126,10 +126,13 @@ void Varimbo::BtnFechar_Click()
 
 void Varimbo::InsereCombinacoes()
 {
-    if (estado_.Cancelado) {
-        estado_.VetRes.Libera();
+    const auto cancelado = [this] {
+        if (estado_.Cancelado)
+            estado_.VetRes.Libera();
+        return estado_.Cancelado;
+    };
+    if (cancelado())
         return;
-    }
     if (!BancoVazio()
         && Mensagens::PerguntaSimNao(this, u"Limpar o banco de apostas para inserir os novos jogos?"_s,
                                      Mensagens::Resposta::Nao)
@@ -139,9 +142,12 @@ void Varimbo::InsereCombinacoes()
         if (LimpaBancoApostas())
             estado_.DezenasEscolhidas = escolhidas;
     }
+    // A close of the main window asked for during the question cancels too.
+    if (cancelado())
+        return;
     {
         InsereVetor insercao(estado_, *this, this);
-        insercao.exec();
+        ExecutaJanela(insercao);
     }
     if (estado_.FazerEstatistica != 0)
         CursorNoFimBanco();

@@ -40,8 +40,9 @@ ConfApostas *Varimbo::JanelaConferencia() const
 
 void Varimbo::CommandButton2_Click()
 {
+    ComandoEmAndamento emAndamento(estado_);
     Estatisticas janela(estado_, &PerguntaTexto, this);
-    janela.exec();
+    ExecutaJanela(janela);
 }
 
 void Varimbo::MenuImpBanco_Click()

@@ -23,8 +23,9 @@ void Varimbo::BtnSortear_Click()
 
 void Varimbo::PicSort1_Click()
 {
+    ComandoEmAndamento emAndamento(estado_);
     SortComb janela(estado_, *this, [this] { return int(Val(TxtEscolhidos->text())); }, this);
-    janela.exec();
+    ExecutaJanela(janela);
 }
 
 Digitacao *Varimbo::JanelaDigitacao() const { return digitacao_; }

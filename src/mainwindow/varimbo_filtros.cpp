@@ -10,14 +10,16 @@ using namespace Qt::StringLiterals;
 
 void Varimbo::BtnFiltrar_Click()
 {
+    ComandoEmAndamento emAndamento(estado_);
     // The line is written before the window opens: it stays when the window is cancelled.
     estado_.DescricaoBanco += LinhaDescricao(u": Filtragem de apostas"_s);
     Filtrar janela(estado_, *this, this);
-    janela.exec();
+    ExecutaJanela(janela);
 }
 
 void Varimbo::BtnEliminar_Click()
 {
+    ComandoEmAndamento emAndamento(estado_);
     Eliminar janela(estado_, *this, this);
-    janela.exec();
+    ExecutaJanela(janela);
 }

@@ -81,19 +81,19 @@ void Varimbo::BtnReduz_Click()
 
     if (superReducao) {
         CombSuperReduz janela(estado_, *this, this);
-        janela.exec();
+        ExecutaJanela(janela);
         return;
     }
     {
         CombinacoesReduz dialogo(estado_, *this, garantia, QString::number(a), this);
-        dialogo.exec();
+        ExecutaJanela(dialogo);
     }
     if (estado_.Cancelado) {
         estado_.VetRes.Libera();
         return;
     }
     InsereVetorReduz janela(estado_, *this, this);
-    janela.exec();
+    ExecutaJanela(janela);
 }
 
 void Varimbo::ChkReduzir_Click() { CmbAcertar->setEnabled(ChkReduzir->isChecked()); }
