@@ -198,9 +198,9 @@ void RelatorioConferencia::BtnImprimir_Click()
 {
     if (trabalhando_)
         return;
-    // Printing lets events run: no run starts and the window stays until it ends.
+    // Printing lets events run: no run starts and the window stays until it
+    // ends (the guard also counts it among the jobs under way).
     Trabalho trabalho(*this);
-    ComandoEmAndamento emAndamento(estado_);
     Impressao impressao(this);
     if (!impressao.Inicia(windowTitle()))
         return;
