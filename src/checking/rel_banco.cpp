@@ -230,19 +230,14 @@ void RelBanco::CmbTamanho_Click()
 
 void RelBanco::BtnImprimir_Click()
 {
-    if (imprimindo_)
+    if (Imprimindo())
         return;
     // Printing lets events run: the window stays as it is until it ends.
     ComandoEmAndamento emAndamento(estado_);
-    imprimindo_ = true;
+    const FechoAdiado::Trabalho trabalho(fecho_, *this);
     Impressao impressao(this);
     if (impressao.Inicia(windowTitle()))
         Imprime(impressao);
-    imprimindo_ = false;
-    if (fecharAoTerminar_) {
-        fecharAoTerminar_ = false;
-        close();
-    }
 }
 
 void RelBanco::Imprime(Impressao &impressao)
@@ -263,8 +258,7 @@ void RelBanco::Imprime(Impressao &impressao)
 void RelBanco::closeEvent(QCloseEvent *e)
 {
     // The listing being printed stays until the printing ends.
-    if (imprimindo_) {
-        fecharAoTerminar_ = true;
+    if (fecho_.Adia()) {
         e->ignore();
         return;
     }
@@ -273,11 +267,8 @@ void RelBanco::closeEvent(QCloseEvent *e)
 
 void RelBanco::reject()
 {
-    if (imprimindo_) {
-        fecharAoTerminar_ = true;
-        return;
-    }
-    QDialog::reject();
+    if (!fecho_.Adia())
+        QDialog::reject();
 }
 
 void RelBanco::BtnCancelar_Click()

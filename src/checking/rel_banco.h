@@ -12,6 +12,7 @@
 
 #include "documento_banco.h"
 #include "estado.h"
+#include "fecho_adiado.h"
 #include "listagem_banco.h"
 
 #include <QDialog>
@@ -40,7 +41,7 @@ public:
 
     bool ListagemFeita() const { return listagemFeita_; }
     // Whether the listing is being printed.
-    bool Imprimindo() const { return imprimindo_; }
+    bool Imprimindo() const { return fecho_.Ocupado(); }
     // Whether the listing is shown read-only through the virtualised view.
     bool SomenteLeitura() const { return caixaVirtual_ != nullptr; }
     // The text of RTFRel as it stands (CR LF between lines), edits included.
@@ -79,8 +80,7 @@ private:
     BancoApostas banco_;  // the bank the listing is rendered from, as it was when built
     DocumentoBanco documento_;
     bool listagemFeita_ = false;
-    bool imprimindo_ = false;
-    bool fecharAoTerminar_ = false;  // a close asked for while printing, done when it ends
+    FechoAdiado fecho_;  // a close asked for while printing is made when it ends
 };
 
 // The font names offered: the screen's fonts in the order the system lists

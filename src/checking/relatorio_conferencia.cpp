@@ -196,7 +196,7 @@ void RelatorioConferencia::EscreveRTF(const QString &texto, bool negrito)
 
 void RelatorioConferencia::BtnImprimir_Click()
 {
-    if (trabalhando_)
+    if (Trabalhando())
         return;
     // Printing lets events run: no run starts and the window stays until it
     // ends (the guard also counts it among the jobs under way).
@@ -234,8 +234,7 @@ void RelatorioConferencia::resizeEvent(QResizeEvent *e)
 
 void RelatorioConferencia::closeEvent(QCloseEvent *e)
 {
-    if (trabalhando_) {
-        fecharAoTerminar_ = true;
+    if (fecho_.Adia()) {
         e->ignore();
         return;
     }
@@ -245,28 +244,20 @@ void RelatorioConferencia::closeEvent(QCloseEvent *e)
 void RelatorioConferencia::reject()
 {
     // Esc and the close box close the window as "Cancelar" does, never under a run.
-    if (trabalhando_) {
-        fecharAoTerminar_ = true;
-        return;
-    }
-    QDialog::reject();
+    if (!fecho_.Adia())
+        QDialog::reject();
 }
 
-RelatorioConferencia::Trabalho::Trabalho(RelatorioConferencia &janela) : janela_(janela), comando_(janela.estado_)
+RelatorioConferencia::Trabalho::Trabalho(RelatorioConferencia &janela)
+    : janela_(janela), comando_(janela.estado_), ocupacao_(janela.fecho_, janela)
 {
-    janela_.trabalhando_ = true;
-    janela_.fecharAoTerminar_ = false;
     if (janela_.botaoInicio_)
         janela_.botaoInicio_->setEnabled(false);
 }
 
+// The start button comes back first; then a close put off during the run is made.
 RelatorioConferencia::Trabalho::~Trabalho()
 {
-    janela_.trabalhando_ = false;
     if (janela_.botaoInicio_)
         janela_.botaoInicio_->setEnabled(true);
-    if (janela_.fecharAoTerminar_) {
-        janela_.fecharAoTerminar_ = false;
-        janela_.close();
-    }
 }

@@ -18,6 +18,7 @@
 #include "banco_apostas.h"
 #include "documento_banco.h"
 #include "estado.h"
+#include "fecho_adiado.h"
 #include "pontos.h"
 
 #include <QDialog>
@@ -58,7 +59,7 @@ public:
     const BancoApostas &BancoDoRelatorio() const { return copiaFeita_ ? banco_ : estado_.Banco; }
     // Listed bets per points value in the current run (entries 0 to 100 at least).
     const std::vector<qint64> &TotPontos() const { return totPontos_; }
-    bool Trabalhando() const { return trabalhando_; }
+    bool Trabalhando() const { return fecho_.Ocupado(); }
 
     CaixaRica *RTFConf = nullptr;
     QGroupBox *FraConf = nullptr;
@@ -105,6 +106,7 @@ protected:
         RelatorioConferencia &janela_;
         // A run is a command under way for the main window too.
         ComandoEmAndamento comando_;
+        FechoAdiado::Trabalho ocupacao_;
     };
 
     void resizeEvent(QResizeEvent *e) override;
@@ -121,6 +123,5 @@ private:
     DocumentoBanco relatorio_;
     SorteioPontos resultado_;
     bool copiaFeita_ = false;
-    bool trabalhando_ = false;
-    bool fecharAoTerminar_ = false;
+    FechoAdiado fecho_;
 };
