@@ -66,6 +66,10 @@ protected:
     qint64 TamanhoLinhaVista(qint64 linha) const override { return texto_.TamanhoLinha(linha); }
     QString TextoLinhaVista(qint64 linha) const override { return texto_.Linha(linha); }
     std::vector<qreal> XDasColunas(qint64 linha) const override { return Dispoe(linha).x; }
+    qint64 QuantCaracteresVista() const override { return texto_.QuantCaracteres(); }
+    qint64 PosicaoVista(PosicaoTexto p) const override { return texto_.Posicao(p); }
+    PosicaoTexto LugarVista(qint64 posicao) const override { return texto_.Lugar(posicao); }
+    QString TextoVista(qint64 inicio, qint64 fim) const override { return texto_.Trecho(inicio, fim); }
 
 private:
     struct LinhaDisposta {

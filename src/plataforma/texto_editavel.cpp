@@ -53,6 +53,7 @@ void TextoEditavel::Renumera()
         l += segmentos_[i].quantidade;
     }
     linhas_ = l;
+    caracteresValidos_ = false;
 }
 
 size_t TextoEditavel::SegmentoDaLinha(qint64 linha) const
@@ -194,6 +195,7 @@ PosicaoTexto TextoEditavel::Substitui(PosicaoTexto a, PosicaoTexto b, QStringVie
         Segmento &s = segmentos_[SegmentoDaLinha(a.linha)];
         if (s.tipo == Tipo::Propria) {
             s.linha = std::move(novas.front());
+            caracteresValidos_ = false;
             return fim;
         }
     }
@@ -207,6 +209,7 @@ PosicaoTexto TextoEditavel::Substitui(PosicaoTexto a, PosicaoTexto b, QStringVie
         s.tipo = Tipo::Bloco;
         s.quantidade = novas.size();
         s.bloco = std::make_shared<const QStringList>(std::move(novas));
+        s.posicoesBloco = PosicoesDoBloco(*s.bloco);
     }
     segmentos_.erase(segmentos_.begin() + std::ptrdiff_t(i), segmentos_.begin() + std::ptrdiff_t(j));
     segmentos_.insert(segmentos_.begin() + std::ptrdiff_t(i), std::move(s));

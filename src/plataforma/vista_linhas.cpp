@@ -1,5 +1,7 @@
 #include "vista_linhas.h"
 
+#include "acessivel_vista_linhas.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,6 +16,7 @@ VistaLinhas::VistaLinhas(QWidget *parent) : QAbstractScrollArea(parent)
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setAutoFillBackground(false);
+    AcessivelVistaLinhas::Registra();
 }
 
 int VistaLinhas::Classe(QChar c)
@@ -116,11 +119,13 @@ void VistaLinhas::SelecionaPalavra(PosicaoTexto p)
 
 void VistaLinhas::MoveCursor(PosicaoTexto p, bool estende)
 {
+    const bool haviaSelecao = ancora_ != cursor_;
     cursor_ = Ajusta(p);
     if (!estende)
         ancora_ = cursor_;
     ReiniciaPiscar();
     viewport()->update();
+    AcessivelVistaLinhas::AvisaCursor(this, haviaSelecao);
 }
 
 void VistaLinhas::ReiniciaPiscar()
