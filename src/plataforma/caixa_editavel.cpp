@@ -274,7 +274,7 @@ void CaixaEditavel::contextMenuEvent(QContextMenuEvent *evento)
         a->setEnabled(ativa);
         connect(a, &QAction::triggered, this, funcao);
     };
-    acao(u"Recor&tar"_s, "AcaoRecortar", TemSelecao(), &CaixaEditavel::Recorta);
+    acao(u"&Recortar"_s, "AcaoRecortar", TemSelecao(), &CaixaEditavel::Recorta);
     acao(u"&Copiar"_s, "AcaoCopiar", TemSelecao(), &CaixaEditavel::Copia);
     acao(u"C&olar"_s, "AcaoColar", !QGuiApplication::clipboard()->text().isEmpty(), &CaixaEditavel::Cola);
     menu.addSeparator();

@@ -4,6 +4,7 @@
 
 #include "banco_apostas.h"
 #include "caixa_editavel.h"
+#include "caixa_rica.h"
 #include "documento_banco.h"
 #include "menu_contexto.h"
 #include "texto_editavel.h"
@@ -296,6 +297,35 @@ TEST(CaixaEditavel, MenuDeContextoRecortaECola)
     EXPECT_EQ(c.Conteudo().Linha(0), u"segunda Cabeçalho"_s);
     EXPECT_TRUE(AcaoDoMenu(c, u"AcaoSelecionarTudo"_s));
     EXPECT_EQ(c.TextoSelecionado(), c.Texto());
+}
+
+TEST(CaixaEditavel, MenusDeContextoTemAtalhosUnicos)
+{
+    // Each action of either box's menu has its own accelerator letter, and
+    // both boxes give "Selecionar tudo" the same one.
+    const auto atalho = [](const QString &texto) {
+        const qsizetype i = texto.indexOf(u'&');
+        return i >= 0 && i + 1 < texto.size() ? texto[i + 1].toLower() : QChar();
+    };
+    Base b(9);
+    Janela j(&b.doc);
+    CaixaRica rica(&j.janela);
+    rica.DefineDocumento(&b.doc);
+    rica.show();
+    QCoreApplication::processEvents();
+    for (QWidget *caixa : {static_cast<QWidget *>(j.caixa), static_cast<QWidget *>(&rica)}) {
+        auto *vista = static_cast<QAbstractScrollArea *>(caixa);
+        const QStringList textos = TextosDoMenuDeContexto(vista->viewport());
+        ASSERT_FALSE(textos.isEmpty());
+        QList<QChar> atalhos;
+        for (const QString &t : textos) {
+            const QChar a = atalho(t);
+            EXPECT_FALSE(a.isNull()) << t.toStdString();
+            EXPECT_FALSE(atalhos.contains(a)) << t.toStdString();
+            atalhos.append(a);
+        }
+        EXPECT_TRUE(textos.contains(u"Selecionar &tudo"_s));
+    }
 }
 
 TEST(CaixaEditavel, MouseColocaOCursorESeleciona)
