@@ -16,6 +16,8 @@
 #include "texto_editavel.h"
 #include "vista_linhas.h"
 
+#include <QHash>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -66,19 +68,42 @@ protected:
     qint64 TamanhoLinhaVista(qint64 linha) const override { return texto_.TamanhoLinha(linha); }
     QString TextoLinhaVista(qint64 linha) const override { return texto_.Linha(linha); }
     std::vector<qreal> XDasColunas(qint64 linha) const override { return Dispoe(linha).x; }
+    qreal XDoCursor(PosicaoTexto p) const override;
+    qint64 ColunaNoX(qint64 linha, qreal x) const override;
 
 private:
     struct LinhaDisposta {
         QString texto;
-        std::vector<qreal> x;  // x of each column from the line's start, one more than characters
+        std::vector<qreal> x;  // x of each column laid out from the line's start, the first being `inicio`
+        qint64 inicio = 0;     // 0 unless only part of a long line is laid out
+        qint64 Fim() const { return inicio + qint64(x.size()) - 1; }  // the last column laid out
+        qreal X(qint64 coluna) const { return x[size_t(std::clamp<qint64>(coluna - inicio, 0, qint64(x.size()) - 1))]; }
     };
+    // A long line measured once: the x of every PassoMarcos-th column. The
+    // line's text is held, so its buffer cannot be reused by another text
+    // while it is kept: the same buffer is the same text.
+    struct MarcosLinha {
+        QString texto;
+        std::vector<qreal> x;
+    };
+    // Lines longer than this are laid out only over their part in sight.
+    static constexpr qint64 ColunasLinhaLonga = 4096;
+    static constexpr qint64 PassoMarcos = 256;
 
     void RecalculaFonte();
     LinhaDisposta Dispoe(qint64 linha) const;
+    // The columns of `linha` between x `de` and `ate` (from the line's start) and one
+    // more on each side; the whole line when it is not long.
+    LinhaDisposta Dispoe(qint64 linha, qreal de, qreal ate) const;
+    const MarcosLinha &Marcos(const QString &texto) const;
+    // The width of t[i] (a tab: up to the next stop from `x`), as the line lays it out.
+    qreal Avanca(qreal x, QStringView t, qsizetype i) const;
     void Apaga(PosicaoTexto de, PosicaoTexto ate);
 
     TextoEditavel texto_;
     std::array<qreal, 256> avanco_{};
+    mutable QHash<char32_t, qreal> outrosAvancos_;  // characters past Latin-1, measured once
+    mutable MarcosLinha marcos_;
     qreal tabulacao_ = 80;
     mutable qint64 dispostas_ = 0;
 };
