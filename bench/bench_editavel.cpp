@@ -135,13 +135,21 @@ std::string ColaDezenoveMb()
     c.viewport()->repaint();
     const qint64 nsIrEVoltar = relogio.nsecsElapsed();
     const qint64 linhasDepois = c.Conteudo().QuantLinhas();
+    // Twice as much (2 000 000 lines, 38 MB), past the limit of a paste.
+    QGuiApplication::clipboard()->setText(texto + texto);
+    const QString recusaAntes = UltimaRecusa();
+    relogio.restart();
+    l.Tecla(Qt::Key_V, Qt::ControlModifier);
+    const qint64 nsDobro = relogio.nsecsElapsed();
+    const bool dobroRecusado = c.Conteudo().QuantLinhas() == linhasDepois && UltimaRecusa() != recusaAntes;
     std::string resultado = linhasDepois == linhasAntes + 1000000 ? "aceita"
                             : linhasDepois == linhasAntes          ? "recusada"
                                                                    : "PARCIAL";
-    if (!UltimaRecusa().isEmpty())
-        resultado += " com a mensagem \"" + UltimaRecusa().simplified().toStdString() + "\"";
+    if (!recusaAntes.isEmpty())
+        resultado += " com a mensagem \"" + recusaAntes.simplified().toStdString() + "\"";
     return "colagem " + resultado + " em " + Ms(nsColar) + ", pico +" + std::to_string(picoKb / 1024)
-           + " MB; Ctrl+Home e Ctrl+End " + Ms(nsIrEVoltar);
+           + " MB; Ctrl+Home e Ctrl+End " + Ms(nsIrEVoltar) + "; o dobro " + (dobroRecusado ? "recusado" : "ACEITO")
+           + " em " + Ms(nsDobro);
 }
 
 const bool registrados[] = {
@@ -149,7 +157,8 @@ const bool registrados[] = {
                        "Listagem editável: uma linha de 1 000 000 caracteres colada no fim, repintada, e 10 teclas "
                        "digitadas no fim e no início dela", 3, LinhaLonga}),
     RegistraCasoBench({"editavel-colar-19mb",
-                       "Listagem editável: colagem de 1 000 000 linhas (19 MB) no fim de uma listagem de 1 000 apostas", 3,
+                       "Listagem editável: colagem de 1 000 000 linhas (19 MB) no fim de uma listagem de 1 000 apostas, e "
+                       "do dobro, além do limite de uma colagem", 3,
                        ColaDezenoveMb}),
 };
 

@@ -1,5 +1,7 @@
 #include "caixa_editavel.h"
 
+#include "mensagens.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -197,11 +199,40 @@ void CaixaEditavel::Recorta()
     Insere(QStringView());
 }
 
+namespace {
+
+// The lines of `texto` up to `maximo` + 1: a break (CR LF, a lone CR or a
+// lone LF) ends one, and so does the end of a text that does not end in one.
+qint64 LinhasAte(QStringView texto, qint64 maximo)
+{
+    qint64 linhas = 0;
+    for (qsizetype i = 0; i < texto.size() && linhas <= maximo; ++i) {
+        const QChar c = texto[i];
+        if (c == u'\n' || (c == u'\r' && !(i + 1 < texto.size() && texto[i + 1] == u'\n')))
+            ++linhas;
+    }
+    const QChar ultimo = texto.isEmpty() ? QChar() : texto.back();
+    return linhas + (texto.isEmpty() || (ultimo != u'\n' && ultimo != u'\r') ? 1 : 0);
+}
+
+}  // namespace
+
+QString CaixaEditavel::TextoColagemGrandeDemais()
+{
+    return u"Texto muito grande para ser colado: cole no máximo 1.000.000 de linhas e 20.000.000 de caracteres "
+           u"de cada vez."_s;
+}
+
 void CaixaEditavel::Cola()
 {
     const QString t = QGuiApplication::clipboard()->text();
-    if (!t.isEmpty())
-        Insere(t);
+    if (t.isEmpty())
+        return;
+    if (t.size() > MaximoCaracteresColagem || LinhasAte(t, MaximoLinhasColagem) > MaximoLinhasColagem) {
+        Mensagens::Recusa(this, TextoColagemGrandeDemais());
+        return;
+    }
+    Insere(t);
 }
 
 void CaixaEditavel::Insere(QStringView texto)

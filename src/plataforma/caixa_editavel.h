@@ -47,7 +47,14 @@ public:
     void SelecionaTudo();
     void Copia() const;
     void Recorta();
+    // Pastes the clipboard's text, unless it is larger than a paste may be:
+    // then says so and changes nothing.
     void Cola();
+    // A paste takes at most this many lines (a break ends one) and characters:
+    // 1 000 000 lines of 19 characters go in within a second, for about 85 MB.
+    static constexpr qint64 MaximoLinhasColagem = 1000000;
+    static constexpr qint64 MaximoCaracteresColagem = 20000000;
+    static QString TextoColagemGrandeDemais();
     // Puts `texto` in place of the selection, the caret just after it.
     void Insere(QStringView texto);
 

@@ -7,6 +7,7 @@
 #include "caixa_rica.h"
 #include "documento_banco.h"
 #include "menu_contexto.h"
+#include "roteiro.h"
 #include "texto_editavel.h"
 
 #include <QApplication>
@@ -643,4 +644,55 @@ TEST(CaixaEditavel, LinhaLongaMedidaSoOndeSeVeComoSeFosseInteira)
     EXPECT_EQ(c->Conteudo().Linha(1), linha + u"zz"_s);
     QTest::keyClick(c, Qt::Key_Home, Qt::ShiftModifier);
     EXPECT_EQ(c->TextoSelecionado(), linha + u"zz"_s);
+}
+
+TEST(CaixaEditavel, ColagemGrandeDemaisRecusadaComAMensagem)
+{
+    // Up to the limits in lines and in characters a paste goes in whole; one
+    // line or one character more is refused with the message, the text and the
+    // caret as they were.
+    const auto repete = [](const QString &pedaco, qint64 vezes) {
+        QString t;
+        t.reserve(qsizetype(pedaco.size() * vezes + 1));
+        for (qint64 i = 0; i < vezes; ++i)
+            t += pedaco;
+        return t;
+    };
+    const qint64 linhas = CaixaEditavel::MaximoLinhasColagem, caracteres = CaixaEditavel::MaximoCaracteresColagem;
+    struct Caso {
+        const char *nome;
+        QString texto;
+        bool aceita;
+    };
+    const Caso casos[] = {
+        {"o máximo de linhas, cada uma com CR LF", repete(u"ab\r\n"_s, linhas), true},
+        {"o máximo de linhas, a última sem quebra", repete(u"ab\r\n"_s, linhas - 1) + u"ab"_s, true},
+        {"uma linha além do máximo", repete(u"ab\r\n"_s, linhas) + u"c"_s, false},
+        {"uma linha além do máximo, quebras soltas", repete(u"a\rb\n"_s, linhas / 2) + u"c"_s, false},
+        {"o máximo de caracteres", repete(u"0123456789"_s, caracteres / 10), true},
+        {"um caractere além do máximo", repete(u"0123456789"_s, caracteres / 10) + u"x"_s, false},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Base b(9);
+        Janela j(&b.doc);
+        CaixaEditavel &c = *j.caixa;
+        Referencia r{b.doc.Texto()};
+        c.DefineCursor({3, 2});
+        QGuiApplication::clipboard()->setText(caso.texto);
+        RoteiroMensagens mensagens;
+        if (!caso.aceita)
+            mensagens.Espera(Mensagens::Estilo::Recusa, CaixaEditavel::TextoColagemGrandeDemais());
+        QTest::keyClick(&c, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_TRUE(mensagens.Cumprido());
+        if (caso.aceita) {
+            r.Substitui({3, 2}, {3, 2}, caso.texto);
+            EXPECT_TRUE(c.Texto() == r.texto);
+            EXPECT_NE(c.Cursor(), (PosicaoTexto{3, 2}));
+        } else {
+            EXPECT_TRUE(c.Texto() == r.texto);
+            EXPECT_EQ(c.Cursor(), (PosicaoTexto{3, 2}));
+        }
+    }
+    QGuiApplication::clipboard()->clear();
 }
