@@ -696,3 +696,43 @@ TEST(CaixaEditavel, ColagemGrandeDemaisRecusadaComAMensagem)
     }
     QGuiApplication::clipboard()->clear();
 }
+
+TEST(CaixaEditavel, CaixaSoDeLeituraTambemPassaPorCaracteresInteiros)
+{
+    // The read-only box shares the caret moves: arrows, Shift+arrows and a
+    // click never stop between the halves of an emoji.
+    DocumentoBanco doc;
+    doc.AcrescentaTexto(u"a😀b\r\n😀😀x\r\n"_s, CorPadrao);
+    QWidget janela;
+    auto *layout = new QVBoxLayout(&janela);
+    auto *rica = new CaixaRica(&janela);
+    layout->addWidget(rica);
+    rica->DefineDocumento(&doc);
+    janela.resize(420, 200);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    rica->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(rica, Qt::Key_End);
+    QTest::keyClick(rica, Qt::Key_Left);
+    QTest::keyClick(rica, Qt::Key_Left);
+    EXPECT_EQ(rica->SelStart(), 1);
+    QTest::keyClick(rica, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(rica->TextoSelecionado(), u"😀"_s);
+    QTest::keyClick(rica, Qt::Key_Down);
+    QTest::keyClick(rica, Qt::Key_Home);
+    QTest::keyClick(rica, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(rica, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(rica->TextoSelecionado(), u"😀😀"_s);
+    QFont f = rica->font();
+    f.setKerning(false);
+    const QFontMetricsF m(f);
+    const qreal largura = m.horizontalAdvance(u"😀"_s);
+    ASSERT_GE(largura, 4);
+    for (const auto [fracao, posicao] : {std::pair{0.25, 1}, std::pair{0.75, 3}}) {
+        const int x = int(2 + m.horizontalAdvance(u"a"_s) + largura * fracao);
+        QTest::mouseClick(rica->viewport(), Qt::LeftButton, {}, {x, 1 + rica->AlturaLinha() / 2});
+        EXPECT_EQ(rica->SelStart(), posicao) << fracao;
+    }
+}
