@@ -1,8 +1,9 @@
 #pragma once
 // The editable plain-text box: a TextoEditavel (the lines of a document with
 // the player's edits over them) shown through a view that lays out and paints
-// only the lines in sight, so a text of hundreds of thousands of lines opens,
-// scrolls and takes edits at once, whatever its length.
+// only the lines in sight, and of a very long line only its part in sight, so
+// a text of hundreds of thousands of lines opens, scrolls and takes edits at
+// once, whatever its length.
 //
 // One font for the whole text, lines never wrap. Caret and selection with the
 // mouse (click, drag, Shift+click, double-click for a word) and the keyboard
@@ -51,7 +52,8 @@ public:
     // then says so and changes nothing.
     void Cola();
     // A paste takes at most this many lines (a break ends one) and characters:
-    // 1 000 000 lines of 19 characters go in within a second, for about 85 MB.
+    // 1 000 000 lines of 17 characters and a break (19 MB) go in within a
+    // second, for about 85 MB.
     static constexpr qint64 MaximoLinhasColagem = 1000000;
     static constexpr qint64 MaximoCaracteresColagem = 20000000;
     static QString TextoColagemGrandeDemais();
@@ -99,8 +101,9 @@ private:
 
     void RecalculaFonte();
     LinhaDisposta Dispoe(qint64 linha) const;
-    // The columns of `linha` between x `de` and `ate` (from the line's start) and one
-    // more on each side; the whole line when it is not long.
+    // The columns of `linha` between x `de` and `ate` (from the line's start),
+    // a little more on each side, never half of a character; the whole line
+    // when it is not long.
     LinhaDisposta Dispoe(qint64 linha, qreal de, qreal ate) const;
     const MarcosLinha &Marcos(const QString &texto) const;
     // The width of t[i] (a tab: up to the next stop from `x`), as the line lays it out.
