@@ -89,11 +89,12 @@ CaixaEditavel::LinhaDisposta CaixaEditavel::Dispoe(qint64 linha) const
     return d;
 }
 
-const CaixaEditavel::MarcosLinha &CaixaEditavel::Marcos(const QString &texto) const
+const CaixaEditavel::MarcosLinha &CaixaEditavel::Marcos(qint64 linha, QStringView texto) const
 {
-    if (marcos_.texto.constData() == texto.constData() && marcos_.texto.size() == texto.size())
+    if (marcos_.linha == linha && marcos_.versao == texto_.Versao())
         return marcos_;
-    marcos_.texto = texto;
+    marcos_.linha = linha;
+    marcos_.versao = texto_.Versao();
     marcos_.x.assign(size_t(texto.size() / PassoMarcos) + 1, 0);
     qreal x = 0;
     for (qsizetype i = 0; i < texto.size(); ++i) {
@@ -113,11 +114,10 @@ CaixaEditavel::LinhaDisposta CaixaEditavel::Dispoe(qint64 linha, qreal de, qreal
     ++dispostas_;
     LinhaDisposta d;
     d.texto = texto_.Linha(linha);
-    const MarcosLinha &m = Marcos(d.texto);
-    const qsizetype n = d.texto.size();
-    const auto noMeio = [&d, n](qsizetype i) {
-        return i > 0 && i < n && d.texto[i - 1].isHighSurrogate() && d.texto[i].isLowSurrogate();
-    };
+    const MarcosLinha &m = Marcos(linha, d.texto);
+    const QString &t = d.texto;  // read only: never a copy of the line
+    const qsizetype n = t.size();
+    const auto noMeio = [&t, n](qsizetype i) { return i > 0 && i < n && t[i - 1].isHighSurrogate() && t[i].isLowSurrogate(); };
     // A little more on each side, for the parts of glyphs that stand out of their places.
     de -= 2 * alturaLinha_;
     ate += 2 * alturaLinha_;
@@ -144,7 +144,7 @@ qreal CaixaEditavel::XDoCursor(PosicaoTexto p) const
     if (TamanhoLinhaVista(p.linha) <= ColunasLinhaLonga)
         return VistaLinhas::XDoCursor(p);
     const QString t = texto_.Linha(p.linha);
-    const MarcosLinha &m = Marcos(t);
+    const MarcosLinha &m = Marcos(p.linha, t);
     const qint64 coluna = std::clamp<qint64>(p.coluna, 0, t.size());
     qreal x = m.x[size_t(coluna / PassoMarcos)];
     for (qint64 i = coluna / PassoMarcos * PassoMarcos; i < coluna; ++i)
@@ -157,7 +157,7 @@ qint64 CaixaEditavel::ColunaNoX(qint64 linha, qreal x) const
     if (TamanhoLinhaVista(linha) <= ColunasLinhaLonga)
         return VistaLinhas::ColunaNoX(linha, x);
     const QString t = texto_.Linha(linha);
-    const MarcosLinha &m = Marcos(t);
+    const MarcosLinha &m = Marcos(linha, t);
     // Past the last mark at or before `x`, the first column whose right half holds it.
     const size_t k = size_t(std::max<std::ptrdiff_t>(0, std::upper_bound(m.x.begin(), m.x.end(), x) - m.x.begin() - 1));
     qreal xi = m.x[k];

@@ -88,11 +88,11 @@ private:
         qint64 Fim() const { return inicio + qint64(x.size()) - 1; }  // the last column laid out
         qreal X(qint64 coluna) const { return x[size_t(std::clamp<qint64>(coluna - inicio, 0, qint64(x.size()) - 1))]; }
     };
-    // A long line measured once: the x of every PassoMarcos-th column. The
-    // line's text is held, so its buffer cannot be reused by another text
-    // while it is kept: the same buffer is the same text.
+    // A long line measured once after each change of the text: the x of
+    // every PassoMarcos-th column.
     struct MarcosLinha {
-        QString texto;
+        quint64 versao = 0;  // of the text measured
+        qint64 linha = -1;
         std::vector<qreal> x;
     };
     // Lines longer than this are laid out only over their part in sight.
@@ -105,7 +105,8 @@ private:
     // a little more on each side, never half of a character; the whole line
     // when it is not long.
     LinhaDisposta Dispoe(qint64 linha, qreal de, qreal ate) const;
-    const MarcosLinha &Marcos(const QString &texto) const;
+    // The marks of `linha`, whose text is `texto`.
+    const MarcosLinha &Marcos(qint64 linha, QStringView texto) const;
     // The width of t[i] (a tab: up to the next stop from `x`), as the line lays it out.
     qreal Avanca(qreal x, QStringView t, qsizetype i) const;
     void Apaga(PosicaoTexto de, PosicaoTexto ate);
