@@ -123,24 +123,6 @@ bool GravaBanco(Gravador &g, const BancoApostas &banco, qint64 tamanho)
     return g.Escreve(QByteArrayView(bloco.data(), qsizetype(bloco.size())));
 }
 
-// Why the temporary file beside `caminho` could not be created.
-QString MotivoSemCriar(const QString &caminho)
-{
-    const QFileInfo info(caminho);
-    const QFileInfo pasta(info.absolutePath());
-    if (info.isDir())
-        return u"já existe uma pasta com esse nome"_s;
-    if (!pasta.exists())
-        return u"a pasta \"%1\" não existe"_s.arg(Nativo(pasta.filePath()));
-    if (!pasta.isDir())
-        return u"\"%1\" não é uma pasta"_s.arg(Nativo(pasta.filePath()));
-    if (info.exists() && !info.isWritable())
-        return u"o arquivo existente está protegido contra gravação"_s;
-    if (!pasta.isWritable())
-        return u"não há permissão para gravar na pasta \"%1\""_s.arg(Nativo(pasta.filePath()));
-    return u"o arquivo não pôde ser criado"_s;
-}
-
 ResultadoGravacao Falha(const QString &caminho, const QString &motivo, bool existia)
 {
     QString m = u"Não foi possível gravar o arquivo de apostas \"%1\": %2."_s.arg(Nativo(caminho), motivo);

@@ -1,5 +1,8 @@
 #include "gravacao_segura.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
@@ -46,4 +49,22 @@ bool ConcluiGravacao(QSaveFile &arquivo)
 QString MotivoFalhaEscrita()
 {
     return u"houve um erro ao escrever no disco; verifique se há espaço livre"_s;
+}
+
+QString MotivoSemCriar(const QString &caminho)
+{
+    const auto nativo = [](const QString &c) { return QDir::toNativeSeparators(c); };
+    const QFileInfo info(caminho);
+    const QFileInfo pasta(info.absolutePath());
+    if (info.isDir())
+        return u"já existe uma pasta com esse nome"_s;
+    if (!pasta.exists())
+        return u"a pasta \"%1\" não existe"_s.arg(nativo(pasta.filePath()));
+    if (!pasta.isDir())
+        return u"\"%1\" não é uma pasta"_s.arg(nativo(pasta.filePath()));
+    if (info.exists() && !info.isWritable())
+        return u"o arquivo existente está protegido contra gravação"_s;
+    if (!pasta.isWritable())
+        return u"não há permissão para gravar na pasta \"%1\""_s.arg(nativo(pasta.filePath()));
+    return u"o arquivo não pôde ser criado"_s;
 }

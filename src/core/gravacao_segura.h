@@ -17,3 +17,8 @@ bool ConcluiGravacao(QSaveFile &arquivo);
 // Why a write failed, for the player's message: "houve um erro ao escrever
 // no disco; verifique se há espaço livre".
 QString MotivoFalhaEscrita();
+
+// Why a file could not be created at `caminho` (its temporary file beside
+// it, for a save file), for the player's message: "a pasta "…" não existe",
+// ""…" não é uma pasta", "não há permissão para gravar na pasta "…"" and so on.
+QString MotivoSemCriar(const QString &caminho);

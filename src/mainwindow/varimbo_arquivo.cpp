@@ -35,12 +35,20 @@ void Varimbo::NovoArquivo()
 
 void Varimbo::SalvarComo()
 {
+    const QString anterior = estado_.NomeArquivo;
     estado_.NomeArquivo.clear();
-    SalvaArquivo();
+    // A file that could not be written is not adopted: the next Save goes
+    // where it went before.
+    if (SalvaArquivo() == ResultadoSalvar::Falhou)
+        estado_.NomeArquivo = anterior;
 }
 
 Varimbo::ResultadoSalvar Varimbo::SalvaArquivo()
 {
+    // What a failed write gives back. A path declined at the overwrite
+    // question stays chosen: only a write that failed undoes the choice.
+    const QString nomeAnterior = estado_.NomeArquivo;
+    const QString nomeBancoAnterior = estado_.NomeArquivoBanco;
     if (estado_.NomeArquivo.isEmpty()) {
         const QString caminho = DialogosArquivo::SalvarComo(this, u"Salvar arquivo de apostas"_s, FiltroApostas);
         if (caminho.isEmpty())
@@ -75,7 +83,10 @@ Varimbo::ResultadoSalvar Varimbo::SalvaArquivo()
         return ok;
     });
     if (!r) {
-        // Nothing was saved: the bank stays marked as modified.
+        // Nothing was saved: the bank stays marked as modified, and the next
+        // Save writes where this one would have had it before.
+        estado_.NomeArquivo = nomeAnterior;
+        estado_.NomeArquivoBanco = nomeBancoAnterior;
         Mensagens::Recusa(this, r.Erro);
         return ResultadoSalvar::Falhou;
     }

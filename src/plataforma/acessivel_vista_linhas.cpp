@@ -452,10 +452,9 @@ QRect AcessivelVistaLinhas::characterRect(int offset) const
 {
     const VistaLinhas *v = Vista();
     const PosicaoTexto p = v->LugarVista(Limita(offset));
-    const std::vector<qreal> x = v->XDasColunas(p.linha);
-    const size_t coluna = size_t(std::clamp<qint64>(p.coluna, 0, qint64(x.size()) - 1));
-    const qreal x0 = x[coluna];
-    const qreal x1 = coluna + 1 < x.size() ? x[coluna + 1] : x0 + QFontMetricsF(v->font()).horizontalAdvance(u' ');
+    const qreal x0 = v->XDoCursor(p);
+    const qreal x1 = p.coluna < v->TamanhoLinhaVista(p.linha) ? v->XDoCursor({p.linha, p.coluna + 1})
+                                                               : x0 + QFontMetricsF(v->font()).horizontalAdvance(u' ');
     const qint64 y = VistaLinhas::MargemTopo + (p.linha - v->PrimeiraLinhaVisivel()) * v->alturaLinha_;
     QRect r(int(std::floor(VistaLinhas::Margem - v->horizontalScrollBar()->value() + x0)), Int(y),
             std::max(1, int(std::ceil(x1 - x0))), v->alturaLinha_);
@@ -472,11 +471,14 @@ int AcessivelVistaLinhas::offsetAtPoint(const QPoint &point) const
     const qint64 linha = v->PrimeiraLinhaVisivel() + (p.y() - VistaLinhas::MargemTopo) / v->alturaLinha_;
     if (linha >= v->QuantLinhasVista())
         return -1;
-    // The character whose box holds the point.
-    const std::vector<qreal> x = v->XDasColunas(linha);
+    // The character whose box holds the point: the one before the nearest
+    // caret place, or the one after it.
     const qreal px = p.x() - VistaLinhas::Margem + v->horizontalScrollBar()->value();
-    const qint64 coluna = qint64(std::upper_bound(x.begin(), x.end(), px) - x.begin()) - 1;
-    if (coluna < 0 || coluna + 1 >= qint64(x.size()))
+    qint64 coluna = v->ColunaNoX(linha, px);
+    if (coluna > 0 && v->XDoCursor({linha, coluna}) > px)
+        --coluna;
+    if (coluna >= v->TamanhoLinhaVista(linha) || v->XDoCursor({linha, coluna}) > px
+        || v->XDoCursor({linha, coluna + 1}) <= px)
         return -1;
     const qint64 posicao = v->PosicaoVista({linha, coluna});
     return posicao < Caracteres() ? int(posicao) : -1;

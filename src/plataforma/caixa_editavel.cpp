@@ -1,6 +1,7 @@
 #include "caixa_editavel.h"
 
 #include "acessivel_vista_linhas.h"
+#include "mensagens.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,7 +55,26 @@ void CaixaEditavel::RecalculaFonte()
     ascendente_ = int(std::ceil(m.ascent()));
     for (int c = 0; c < 256; ++c)
         avanco_[size_t(c)] = m.horizontalAdvance(QChar(c));
+    outrosAvancos_.clear();
+    marcos_ = {};
     larguraMaxima_ = 0;
+}
+
+qreal CaixaEditavel::Avanca(qreal x, QStringView t, qsizetype i) const
+{
+    const QChar c = t[i];
+    if (c.unicode() < 256)
+        return c == u'\t' ? (std::floor(x / tabulacao_ + 1e-6) + 1) * tabulacao_ : x + avanco_[c.unicode()];
+    // A character of two UTF-16 units: its width goes on the second one.
+    char32_t u = c.unicode();
+    if (c.isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate())
+        return x;
+    if (c.isLowSurrogate() && i > 0 && t[i - 1].isHighSurrogate())
+        u = QChar::surrogateToUcs4(t[i - 1], c);
+    auto a = outrosAvancos_.constFind(u);
+    if (a == outrosAvancos_.cend())
+        a = outrosAvancos_.insert(u, QFontMetricsF(viewport()->font(), this).horizontalAdvance(QString::fromUcs4(&u, 1)));
+    return x + *a;
 }
 
 CaixaEditavel::LinhaDisposta CaixaEditavel::Dispoe(qint64 linha) const
@@ -63,18 +83,94 @@ CaixaEditavel::LinhaDisposta CaixaEditavel::Dispoe(qint64 linha) const
     LinhaDisposta d;
     d.texto = texto_.Linha(linha);
     d.x.resize(size_t(d.texto.size()) + 1);
-    const QFontMetricsF m(viewport()->font(), this);
     qreal x = 0;
     for (qsizetype i = 0; i < d.texto.size(); ++i) {
-        const QChar c = d.texto[i];
-        if (c == u'\t')
-            x = (std::floor(x / tabulacao_ + 1e-6) + 1) * tabulacao_;
-        else
-            x += c.unicode() < 256 ? avanco_[c.unicode()] : m.horizontalAdvance(c);
+        x = Avanca(x, d.texto, i);
         d.x[size_t(i) + 1] = x;
     }
     larguraMaxima_ = std::max(larguraMaxima_, x);
     return d;
+}
+
+const CaixaEditavel::MarcosLinha &CaixaEditavel::Marcos(qint64 linha, QStringView texto) const
+{
+    if (marcos_.linha == linha && marcos_.versao == texto_.Versao())
+        return marcos_;
+    marcos_.linha = linha;
+    marcos_.versao = texto_.Versao();
+    marcos_.x.assign(size_t(texto.size() / PassoMarcos) + 1, 0);
+    qreal x = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t c = texto[i].unicode();
+        x = c < 256 && c != u'\t' ? x + avanco_[c] : Avanca(x, texto, i);  // as Avanca, at less cost
+        if ((i + 1) % PassoMarcos == 0)
+            marcos_.x[size_t((i + 1) / PassoMarcos)] = x;
+    }
+    larguraMaxima_ = std::max(larguraMaxima_, x);
+    return marcos_;
+}
+
+CaixaEditavel::LinhaDisposta CaixaEditavel::Dispoe(qint64 linha, qreal de, qreal ate) const
+{
+    if (TamanhoLinhaVista(linha) <= ColunasLinhaLonga)
+        return Dispoe(linha);
+    ++dispostas_;
+    LinhaDisposta d;
+    d.texto = texto_.Linha(linha);
+    const MarcosLinha &m = Marcos(linha, d.texto);
+    const QString &t = d.texto;  // read only: never a copy of the line
+    const qsizetype n = t.size();
+    const auto noMeio = [&t, n](qsizetype i) { return i > 0 && i < n && t[i - 1].isHighSurrogate() && t[i].isLowSurrogate(); };
+    // A little more on each side, for the parts of glyphs that stand out of their places.
+    de -= 2 * alturaLinha_;
+    ate += 2 * alturaLinha_;
+    // From the last mark at or before `de` on to the column where `de` falls.
+    const size_t k = size_t(std::max<std::ptrdiff_t>(0, std::upper_bound(m.x.begin(), m.x.end(), de) - m.x.begin() - 1));
+    qsizetype i = qsizetype(k) * PassoMarcos;
+    qreal x = m.x[k];
+    for (qreal seguinte; i < n && (seguinte = Avanca(x, d.texto, i)) <= de; ++i)
+        x = seguinte;
+    if (noMeio(i))  // the first unit of a character is as wide as nothing
+        --i;
+    d.inicio = i;
+    d.x.push_back(x);
+    // On to the column where `ate` falls, and to the end of its character.
+    while (i < n && (x < ate || noMeio(i))) {
+        x = Avanca(x, d.texto, i++);
+        d.x.push_back(x);
+    }
+    return d;
+}
+
+qreal CaixaEditavel::XDoCursor(PosicaoTexto p) const
+{
+    if (TamanhoLinhaVista(p.linha) <= ColunasLinhaLonga)
+        return VistaLinhas::XDoCursor(p);
+    const QString t = texto_.Linha(p.linha);
+    const MarcosLinha &m = Marcos(p.linha, t);
+    const qint64 coluna = std::clamp<qint64>(p.coluna, 0, t.size());
+    qreal x = m.x[size_t(coluna / PassoMarcos)];
+    for (qint64 i = coluna / PassoMarcos * PassoMarcos; i < coluna; ++i)
+        x = Avanca(x, t, i);
+    return x;
+}
+
+qint64 CaixaEditavel::ColunaNoX(qint64 linha, qreal x) const
+{
+    if (TamanhoLinhaVista(linha) <= ColunasLinhaLonga)
+        return VistaLinhas::ColunaNoX(linha, x);
+    const QString t = texto_.Linha(linha);
+    const MarcosLinha &m = Marcos(linha, t);
+    // Past the last mark at or before `x`, the first column whose right half holds it.
+    const size_t k = size_t(std::max<std::ptrdiff_t>(0, std::upper_bound(m.x.begin(), m.x.end(), x) - m.x.begin() - 1));
+    qreal xi = m.x[k];
+    for (qint64 i = qint64(k) * PassoMarcos; i < t.size(); ++i) {
+        const qreal seguinte = Avanca(xi, t, i);
+        if (x < (xi + seguinte) / 2)
+            return i;
+        xi = seguinte;
+    }
+    return t.size();
 }
 
 // ---------------------------------------------------------------- caret, selection, edits
@@ -106,11 +202,40 @@ void CaixaEditavel::Recorta()
     Insere(QStringView());
 }
 
+namespace {
+
+// The lines of `texto` up to `maximo` + 1: a break (CR LF, a lone CR or a
+// lone LF) ends one, and so does the end of a text that does not end in one.
+qint64 LinhasAte(QStringView texto, qint64 maximo)
+{
+    qint64 linhas = 0;
+    for (qsizetype i = 0; i < texto.size() && linhas <= maximo; ++i) {
+        const QChar c = texto[i];
+        if (c == u'\n' || (c == u'\r' && !(i + 1 < texto.size() && texto[i + 1] == u'\n')))
+            ++linhas;
+    }
+    const QChar ultimo = texto.isEmpty() ? QChar() : texto.back();
+    return linhas + (texto.isEmpty() || (ultimo != u'\n' && ultimo != u'\r') ? 1 : 0);
+}
+
+}  // namespace
+
+QString CaixaEditavel::TextoColagemGrandeDemais()
+{
+    return u"Texto muito grande para ser colado: cole no máximo 1.000.000 de linhas e 20.000.000 de caracteres "
+           u"de cada vez."_s;
+}
+
 void CaixaEditavel::Cola()
 {
     const QString t = QGuiApplication::clipboard()->text();
-    if (!t.isEmpty())
-        Insere(t);
+    if (t.isEmpty())
+        return;
+    if (t.size() > MaximoCaracteresColagem || LinhasAte(t, MaximoLinhasColagem) > MaximoLinhasColagem) {
+        Mensagens::Recusa(this, TextoColagemGrandeDemais());
+        return;
+    }
+    Insere(t);
 }
 
 void CaixaEditavel::Insere(QStringView texto)
@@ -150,32 +275,33 @@ void CaixaEditavel::paintEvent(QPaintEvent *)
 
     int y = MargemTopo;
     for (qint64 l = PrimeiraLinhaVisivel(); l < texto_.QuantLinhas() && y < area.height(); ++l, y += alturaLinha_) {
-        const LinhaDisposta d = Dispoe(l);
+        const LinhaDisposta d = Dispoe(l, -x0, area.width() - x0);
         const qint64 n = d.texto.size();
         qint64 s0 = 0, s1 = 0;  // the selected columns of this line
         if (ini != fim && l >= ini.linha && l <= fim.linha) {
             s0 = l == ini.linha ? std::min(ini.coluna, n) : 0;
             s1 = l == fim.linha ? std::min(fim.coluna, n) : n;
             const qreal quebra = l < fim.linha ? avanco_[' '] : 0;
-            p.fillRect(QRectF(x0 + d.x[size_t(s0)], y, d.x[size_t(s1)] - d.x[size_t(s0)] + quebra, alturaLinha_),
-                       corSelecao);
+            p.fillRect(QRectF(x0 + d.X(s0), y, d.X(s1) - d.X(s0) + quebra, alturaLinha_), corSelecao);
         }
-        // Three pieces: before, inside and after the selection, each cut at tabs.
-        const qint64 cortes[] = {0, s0, s1, n};
+        // Three pieces of what is laid out: before, inside and after the
+        // selection, each cut at tabs.
+        const qint64 cortes[] = {d.inicio, std::clamp(s0, d.inicio, d.Fim()), std::clamp(s1, d.inicio, d.Fim()), d.Fim()};
         for (int k = 0; k < 3; ++k) {
             p.setPen(k == 1 ? corTextoSelecao : corTexto);
             for (qint64 a = cortes[k]; a < cortes[k + 1];) {
                 qint64 b = a;
                 while (b < cortes[k + 1] && d.texto[b] != u'\t')
                     ++b;
-                const qreal xa = x0 + d.x[size_t(a)], xb = x0 + d.x[size_t(b)];
+                const qreal xa = x0 + d.X(a), xb = x0 + d.X(b);
                 if (b > a && xb >= 0 && xa <= area.width())
                     p.drawText(QPointF(xa, y + ascendente_), d.texto.mid(a, b - a));
                 a = b + 1;
             }
         }
-        if (l == cursor_.linha && hasFocus() && cursorAceso_) {
-            const qreal xc = x0 + d.x[size_t(std::clamp<qint64>(cursor_.coluna, 0, n))];
+        const qint64 colunaCursor = std::clamp<qint64>(cursor_.coluna, 0, n);
+        if (l == cursor_.linha && hasFocus() && cursorAceso_ && colunaCursor >= d.inicio && colunaCursor <= d.Fim()) {
+            const qreal xc = x0 + d.X(colunaCursor);
             p.fillRect(QRectF(std::floor(xc), y, 1, alturaLinha_), corTexto);
         }
     }
@@ -217,18 +343,13 @@ void CaixaEditavel::keyPressEvent(QKeyEvent *evento)
             return Apaga(ancora_, cursor_);
         if (ctrl)
             return Apaga(PalavraAnterior(c), c);
-        return Apaga(c.coluna > 0    ? PosicaoTexto{c.linha, c.coluna - 1}
-                     : c.linha > 0 ? PosicaoTexto{c.linha - 1, texto_.TamanhoLinha(c.linha - 1)}
-                                   : c,
-                     c);
+        return Apaga(CaracterAnterior(c), c);
     case Qt::Key_Delete:
         if (TemSelecao())
             return Apaga(ancora_, cursor_);
         if (ctrl)
             return Apaga(c, ProximaPalavra(c));
-        return Apaga(c, c.coluna < texto_.TamanhoLinha(c.linha) ? PosicaoTexto{c.linha, c.coluna + 1}
-                        : c.linha + 1 < texto_.QuantLinhas()     ? PosicaoTexto{c.linha + 1, 0}
-                                                                 : c);
+        return Apaga(c, CaracterSeguinte(c));
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return Insere(u"\n");
@@ -238,7 +359,12 @@ void CaixaEditavel::keyPressEvent(QKeyEvent *evento)
         break;
     }
     const QString t = evento->text();
-    if (!t.isEmpty() && t.front().isPrint() && !(evento->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+    // A character made of two UTF-16 units (an emoji) is printable as a whole.
+    const bool imprimivel = !t.isEmpty()
+                            && (t.front().isPrint()
+                                || (t.size() > 1 && t[0].isHighSurrogate() && t[1].isLowSurrogate()
+                                    && QChar::isPrint(QChar::surrogateToUcs4(t[0], t[1]))));
+    if (imprimivel && !(evento->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
         return Insere(t);
     evento->ignore();
     QAbstractScrollArea::keyPressEvent(evento);
@@ -280,7 +406,7 @@ void CaixaEditavel::contextMenuEvent(QContextMenuEvent *evento)
         a->setEnabled(ativa);
         connect(a, &QAction::triggered, this, funcao);
     };
-    acao(u"Recor&tar"_s, "AcaoRecortar", TemSelecao(), &CaixaEditavel::Recorta);
+    acao(u"&Recortar"_s, "AcaoRecortar", TemSelecao(), &CaixaEditavel::Recorta);
     acao(u"&Copiar"_s, "AcaoCopiar", TemSelecao(), &CaixaEditavel::Copia);
     acao(u"C&olar"_s, "AcaoColar", !QGuiApplication::clipboard()->text().isEmpty(), &CaixaEditavel::Cola);
     menu.addSeparator();

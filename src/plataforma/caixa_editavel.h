@@ -1,8 +1,9 @@
 #pragma once
 // The editable plain-text box: a TextoEditavel (the lines of a document with
 // the player's edits over them) shown through a view that lays out and paints
-// only the lines in sight, so a text of hundreds of thousands of lines opens,
-// scrolls and takes edits at once, whatever its length.
+// only the lines in sight, and of a very long line only its part in sight, so
+// a text of hundreds of thousands of lines opens, scrolls and takes edits at
+// once, whatever its length.
 //
 // One font for the whole text, lines never wrap. Caret and selection with the
 // mouse (click, drag, Shift+click, double-click for a word) and the keyboard
@@ -16,6 +17,8 @@
 #include "texto_editavel.h"
 #include "vista_linhas.h"
 
+#include <QHash>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -45,7 +48,15 @@ public:
     void SelecionaTudo();
     void Copia() const;
     void Recorta();
+    // Pastes the clipboard's text, unless it is larger than a paste may be:
+    // then says so and changes nothing.
     void Cola();
+    // A paste takes at most this many lines (a break ends one) and characters:
+    // 1 000 000 lines of 17 characters and a break (19 MB) go in within a
+    // second, for about 85 MB.
+    static constexpr qint64 MaximoLinhasColagem = 1000000;
+    static constexpr qint64 MaximoCaracteresColagem = 20000000;
+    static QString TextoColagemGrandeDemais();
     // Puts `texto` in place of the selection, the caret just after it.
     void Insere(QStringView texto);
 
@@ -66,6 +77,8 @@ protected:
     qint64 TamanhoLinhaVista(qint64 linha) const override { return texto_.TamanhoLinha(linha); }
     QString TextoLinhaVista(qint64 linha) const override { return texto_.Linha(linha); }
     std::vector<qreal> XDasColunas(qint64 linha) const override { return Dispoe(linha).x; }
+    qreal XDoCursor(PosicaoTexto p) const override;
+    qint64 ColunaNoX(qint64 linha, qreal x) const override;
     qint64 QuantCaracteresVista() const override { return texto_.QuantCaracteres(); }
     qint64 PosicaoVista(PosicaoTexto p) const override { return texto_.Posicao(p); }
     PosicaoTexto LugarVista(qint64 posicao) const override { return texto_.Lugar(posicao); }
@@ -74,15 +87,38 @@ protected:
 private:
     struct LinhaDisposta {
         QString texto;
-        std::vector<qreal> x;  // x of each column from the line's start, one more than characters
+        std::vector<qreal> x;  // x of each column laid out from the line's start, the first being `inicio`
+        qint64 inicio = 0;     // 0 unless only part of a long line is laid out
+        qint64 Fim() const { return inicio + qint64(x.size()) - 1; }  // the last column laid out
+        qreal X(qint64 coluna) const { return x[size_t(std::clamp<qint64>(coluna - inicio, 0, qint64(x.size()) - 1))]; }
     };
+    // A long line measured once after each change of the text: the x of
+    // every PassoMarcos-th column.
+    struct MarcosLinha {
+        quint64 versao = 0;  // of the text measured
+        qint64 linha = -1;
+        std::vector<qreal> x;
+    };
+    // Lines longer than this are laid out only over their part in sight.
+    static constexpr qint64 ColunasLinhaLonga = 4096;
+    static constexpr qint64 PassoMarcos = 256;
 
     void RecalculaFonte();
     LinhaDisposta Dispoe(qint64 linha) const;
+    // The columns of `linha` between x `de` and `ate` (from the line's start),
+    // a little more on each side, never half of a character; the whole line
+    // when it is not long.
+    LinhaDisposta Dispoe(qint64 linha, qreal de, qreal ate) const;
+    // The marks of `linha`, whose text is `texto`.
+    const MarcosLinha &Marcos(qint64 linha, QStringView texto) const;
+    // The width of t[i] (a tab: up to the next stop from `x`), as the line lays it out.
+    qreal Avanca(qreal x, QStringView t, qsizetype i) const;
     void Apaga(PosicaoTexto de, PosicaoTexto ate);
 
     TextoEditavel texto_;
     std::array<qreal, 256> avanco_{};
+    mutable QHash<char32_t, qreal> outrosAvancos_;  // characters past Latin-1, measured once
+    mutable MarcosLinha marcos_;
     qreal tabulacao_ = 80;
     mutable qint64 dispostas_ = 0;
 };

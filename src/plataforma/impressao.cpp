@@ -55,10 +55,11 @@ int &DocumentosAbertos()
 
 // The progress of a printing: the pages done and "Cancelar". It keeps the
 // other windows from taking input while the printing lets events run; its
-// close box and Esc cancel as the button does.
+// close box and Esc cancel as the button does. A child of the window that
+// prints, it stays over that window.
 class ProgressoImpressao : public QDialog {
 public:
-    ProgressoImpressao(QWidget *pai, bool &cancelar) : cancelar_(cancelar)
+    ProgressoImpressao(QWidget *pai, bool &cancelar) : QDialog(pai), cancelar_(cancelar)
     {
         setObjectName(u"Imprimindo"_s);
         setWindowTitle(u"Imprimindo"_s);
@@ -137,8 +138,12 @@ QString Impressao::TextoFalhaFim() { return u"Não foi possível concluir a impr
 
 QString Impressao::TextoFalhaPdf(const QString &caminho, bool existia)
 {
-    QString m = u"Não foi possível gravar o arquivo PDF \"%1\": %2."_s.arg(QDir::toNativeSeparators(caminho),
-                                                                          MotivoFalhaEscrita());
+    return TextoFalhaPdf(caminho, existia, MotivoFalhaEscrita());
+}
+
+QString Impressao::TextoFalhaPdf(const QString &caminho, bool existia, const QString &motivo)
+{
+    QString m = u"Não foi possível gravar o arquivo PDF \"%1\": %2."_s.arg(QDir::toNativeSeparators(caminho), motivo);
     if (existia)
         m += u" O arquivo que já existia não foi alterado."_s;
     return m;
@@ -171,7 +176,6 @@ bool Impressao::Inicia(const QString &titulo)
     impressora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     impressora_->setDocName(titulo);
     paginas_ = 0;
-    falhou_ = false;
     cancelada_ = false;
 
     const Preparador &prepara = PreparadorInstalado() ? PreparadorInstalado() : Preparador(PreparaImpressoraDoSistema);
@@ -191,15 +195,16 @@ bool Impressao::Inicia(const QString &titulo)
 
     pintor_ = std::make_unique<QPainter>();
     bool comecou;
+    QString mensagem = TextoFalhaInicio();
     if (impressora_->outputFormat() == QPrinter::PdfFormat) {
-        comecou = AbrePdf(titulo);
+        comecou = AbrePdf(titulo, mensagem);
     } else {
         dispositivo_ = impressora_.get();
         comecou = pintor_->begin(impressora_.get());
     }
     if (!comecou) {
         Fecha();
-        Mensagens::Recusa(pai_, TextoFalhaInicio());
+        Mensagens::Recusa(pai_, mensagem);
         return false;
     }
     emAndamento_ = true;
@@ -213,7 +218,7 @@ bool Impressao::Inicia(const QString &titulo)
     y_ = 0;
     DefineFonte(fonte_.family(), fonte_.pointSizeF());
 
-    progresso_ = std::make_unique<ProgressoImpressao>(pai_, cancelada_);
+    progresso_ = new ProgressoImpressao(pai_, cancelada_);
     progresso_->show();
     DeixaEventosCorrerem(true);
     return Iniciada();
@@ -222,8 +227,9 @@ bool Impressao::Inicia(const QString &titulo)
 // The pages go to a PDF file through a writer of our own over the file, so
 // that every write is checked and the file replaces the old one only at the
 // end. A file without a name (a printer Qt does not know turns into one)
-// would take the pages nowhere without a word.
-bool Impressao::AbrePdf(const QString &titulo)
+// would take the pages nowhere without a word. A file that cannot be created
+// leaves in `mensagem` which one and why.
+bool Impressao::AbrePdf(const QString &titulo, QString &mensagem)
 {
     const QString caminho = impressora_->outputFileName();
     if (caminho.isEmpty())
@@ -236,8 +242,10 @@ bool Impressao::AbrePdf(const QString &titulo)
     } else {
         arquivo_ = std::make_unique<QSaveFile>(caminho);
     }
-    if (!arquivo_->open(QIODevice::WriteOnly))
+    if (!arquivo_->open(QIODevice::WriteOnly)) {
+        mensagem = TextoFalhaPdf(caminho, pdfSubstitui_, MotivoSemCriar(caminho));
         return false;
+    }
     pdf_ = std::make_unique<QPdfWriter>(arquivo_.get());
     pdf_->setTitle(titulo);
     pdf_->setCreator(u"Varimbo"_s);
@@ -296,10 +304,33 @@ void Impressao::NovaPagina()
         Interrompe();
         return;
     }
-    if (!dispositivo_->newPage())
-        falhou_ = true;
+    // The page just ended went out to the printer or the file: a write that
+    // failed there (a full disk) stops the printing now, not pages later.
+    if (!dispositivo_->newPage() || SaidaFalhou()) {
+        Falha();
+        return;
+    }
     ++paginas_;
     y_ = 0;
+}
+
+// Whether the output took a write badly. The PDF writer does not tell: its
+// file does, from the first write that failed on (what is buffered fails
+// when the buffer is pushed out, within a few pages).
+bool Impressao::SaidaFalhou() const
+{
+    if (arquivo_)
+        return arquivo_->error() != QFileDevice::NoError;
+    return impressora_ && impressora_->printerState() == QPrinter::Error;
+}
+
+// The output failed: the printing stops at this page, nothing is sent and no
+// file is left (one that was there stays as it was), and the message says so.
+void Impressao::Falha()
+{
+    const QString mensagem = arquivo_ ? TextoFalhaPdf(arquivo_->fileName(), pdfSubstitui_) : TextoFalhaFim();
+    Interrompe();
+    Mensagens::Recusa(pai_, mensagem);
 }
 
 void Impressao::Escreve(QStringView trecho)
@@ -436,7 +467,8 @@ bool Impressao::ImprimeDocumento(const DocumentoBanco &documento)
     return Iniciada();
 }
 
-// The player cancelled: nothing goes to the printer, no file is left.
+// The player cancelled, or the output failed: nothing goes to the printer, no
+// file is left.
 void Impressao::Interrompe()
 {
     if (impressora_ && !pdf_)
@@ -452,7 +484,7 @@ void Impressao::Fecha()
 {
     if (progresso_) {
         progresso_->hide();
-        progresso_.reset();
+        delete progresso_.data();
     }
     pintor_.reset();
     dispositivo_ = nullptr;
@@ -476,7 +508,7 @@ bool Impressao::Termina()
         Interrompe();
         return false;
     }
-    bool ok = pintor_->end() && !falhou_;
+    bool ok = pintor_->end();
     if (auto *salvo = dynamic_cast<QSaveFile *>(arquivo_.get())) {
         if (ok)
             ok = ConcluiGravacao(*salvo);

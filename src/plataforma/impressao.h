@@ -14,17 +14,20 @@
 // is written under a temporary name and takes its place only when the
 // printing ends well, so a failed or cancelled printing leaves whatever was
 // there untouched. A document that cannot start or cannot finish shows a
-// stop-icon message.
+// stop-icon message; a PDF file's names the file and the reason. The output
+// is looked at after every page: a write that failed (a full disk) stops the
+// printing at that page.
 //
 // Printing is long work: while a document is open the event loop runs on a
-// time budget, and a progress window ("Imprimindo") shows the pages done
-// with a "Cancelar" button. Cancel stops at the end of the page being
-// printed and throws the document away. One document at a time: while one is
-// open no other can start.
+// time budget, and a progress window ("Imprimindo"), over the window that
+// prints, shows the pages done with a "Cancelar" button. Cancel stops at the
+// end of the page being printed and throws the document away. One document
+// at a time: while one is open no other can start.
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPointF>
+#include <QPointer>
 #include <QRawFont>
 #include <QString>
 #include <QStringView>
@@ -60,8 +63,8 @@ public:
     // number) keeps the current size.
     void DefineFonte(const QString &nome, double pontos);
     // Prints one line (an empty one leaves a blank line). False when the
-    // document is not being printed (not started, cancelled, finished): the
-    // caller stops there.
+    // document is not being printed (not started, cancelled, failed,
+    // finished): the caller stops there.
     bool ImprimeLinha(QStringView linha);
     // Prints every line of `documento`, its text without its colours; an
     // empty document prints nothing. False as ImprimeLinha.
@@ -94,13 +97,18 @@ public:
     // A PDF file that could not be written whole; `existia`: a file that was
     // at `caminho` stays as it was.
     static QString TextoFalhaPdf(const QString &caminho, bool existia);
+    // The same, for another reason than a failed write (a file that could
+    // not be created).
+    static QString TextoFalhaPdf(const QString &caminho, bool existia, const QString &motivo);
     static QString TextoPaginas(int paginas);
 
 private:
     class AjusteMemoria;
 
-    bool AbrePdf(const QString &titulo);
+    bool AbrePdf(const QString &titulo, QString &mensagem);
     void NovaPagina();
+    bool SaidaFalhou() const;
+    void Falha();
     void Escreve(QStringView trecho);
     void Desenha(QStringView trecho, qreal y);
     void DeixaEventosCorrerem(bool agora);
@@ -118,7 +126,7 @@ private:
     std::unique_ptr<QPdfWriter> pdf_;
     QPagedPaintDevice *dispositivo_ = nullptr;  // the printer or the PDF writer
     std::unique_ptr<QPainter> pintor_;
-    std::unique_ptr<ProgressoImpressao> progresso_;
+    QPointer<ProgressoImpressao> progresso_;  // a child of pai_, so that it stays over it
     LacoEventos laco_;
     QFont fonte_;
     std::unique_ptr<QFontMetricsF> medidas_;  // of the font on the printer, while a document is open
@@ -130,7 +138,6 @@ private:
     qreal altura_ = 0, ascendente_ = 0, largura_ = 0, alturaPagina_ = 0;
     qreal y_ = 0;
     int paginas_ = 0;
-    bool falhou_ = false;
     bool cancelada_ = false;
     bool emAndamento_ = false;
     bool pdfSubstitui_ = false;  // the PDF file takes the place of an existing one

@@ -33,6 +33,7 @@ TextoEditavel::TextoEditavel()
 
 void TextoEditavel::DefineBase(const DocumentoBanco *base)
 {
+    ++versao_;
     base_ = base;
     segmentos_.clear();
     Segmento s;
@@ -185,20 +186,21 @@ PosicaoTexto TextoEditavel::Substitui(PosicaoTexto a, PosicaoTexto b, QStringVie
     b = Ajusta(b);
     if (b < a)
         std::swap(a, b);
+    ++versao_;
+    caracteresValidos_ = false;
+    // Typing in a line of its own: only that line changes, in place.
+    if (a.linha == b.linha && !texto.contains(u'\r') && !texto.contains(u'\n')) {
+        Segmento &s = segmentos_[SegmentoDaLinha(a.linha)];
+        if (s.tipo == Tipo::Propria) {
+            s.linha.replace(a.coluna, b.coluna - a.coluna, texto.data(), texto.size());
+            return {a.linha, a.coluna + texto.size()};
+        }
+    }
+
     QStringList novas = Linhas(texto);
     const PosicaoTexto fim{a.linha + novas.size() - 1, (novas.size() == 1 ? a.coluna : 0) + novas.back().size()};
     novas.front().prepend(Linha(a.linha).left(a.coluna));
     novas.back().append(Linha(b.linha).mid(b.coluna));
-
-    // Typing in a line of its own: only that line changes.
-    if (a.linha == b.linha && novas.size() == 1) {
-        Segmento &s = segmentos_[SegmentoDaLinha(a.linha)];
-        if (s.tipo == Tipo::Propria) {
-            s.linha = std::move(novas.front());
-            caracteresValidos_ = false;
-            return fim;
-        }
-    }
 
     const size_t i = Corta(a.linha);
     const size_t j = Corta(b.linha + 1);

@@ -63,6 +63,9 @@ public:
     // answers the place just after what was put in.
     PosicaoTexto Substitui(PosicaoTexto a, PosicaoTexto b, QStringView texto);
 
+    // Another number after each change of the text.
+    quint64 Versao() const { return versao_; }
+
     // Segments held, for tests and measurements.
     qsizetype QuantSegmentos() const { return qsizetype(segmentos_.size()); }
 
@@ -93,6 +96,7 @@ private:
     std::vector<Segmento> segmentos_;
     std::vector<qint64> inicios_;  // first line of each segment
     qint64 linhas_ = 1;
+    quint64 versao_ = 0;
     // Characters before each segment, CR LF counted, worked out when asked
     // for after a change.
     mutable std::vector<qint64> caracteresAntes_;

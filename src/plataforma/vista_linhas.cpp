@@ -66,6 +66,36 @@ PosicaoTexto VistaLinhas::CursorNoPonto(const QPoint &ponto) const
     return {linha, ColunaNoX(linha, ponto.x() - Margem + horizontalScrollBar()->value())};
 }
 
+bool VistaLinhas::NoMeioDeUmCaracter(qint64 linha, qint64 coluna) const
+{
+    if (coluna <= 0 || coluna >= TamanhoLinhaVista(linha))
+        return false;
+    const QString t = TextoLinhaVista(linha);
+    return coluna < t.size() && t[coluna - 1].isHighSurrogate() && t[coluna].isLowSurrogate();
+}
+
+PosicaoTexto VistaLinhas::CaracterAnterior(PosicaoTexto p) const
+{
+    if (p.coluna > 0) {
+        --p.coluna;
+        if (NoMeioDeUmCaracter(p.linha, p.coluna))
+            --p.coluna;
+        return p;
+    }
+    return p.linha > 0 ? PosicaoTexto{p.linha - 1, TamanhoLinhaVista(p.linha - 1)} : p;
+}
+
+PosicaoTexto VistaLinhas::CaracterSeguinte(PosicaoTexto p) const
+{
+    if (p.coluna < TamanhoLinhaVista(p.linha)) {
+        ++p.coluna;
+        if (NoMeioDeUmCaracter(p.linha, p.coluna))
+            ++p.coluna;
+        return p;
+    }
+    return p.linha + 1 < QuantLinhasVista() ? PosicaoTexto{p.linha + 1, 0} : p;
+}
+
 PosicaoTexto VistaLinhas::ProximaPalavra(PosicaoTexto p) const
 {
     const QString t = TextoLinhaVista(p.linha);
@@ -121,6 +151,8 @@ void VistaLinhas::MoveCursor(PosicaoTexto p, bool estende)
 {
     const bool haviaSelecao = ancora_ != cursor_;
     cursor_ = Ajusta(p);
+    if (NoMeioDeUmCaracter(cursor_.linha, cursor_.coluna))
+        --cursor_.coluna;
     if (!estende)
         ancora_ = cursor_;
     ReiniciaPiscar();
@@ -221,20 +253,16 @@ bool VistaLinhas::Navega(QKeyEvent *evento)
             c = ini;
         else if (ctrl)
             c = PalavraAnterior(c);
-        else if (c.coluna > 0)
-            --c.coluna;
-        else if (c.linha > 0)
-            c = {c.linha - 1, TamanhoLinhaVista(c.linha - 1)};
+        else
+            c = CaracterAnterior(c);
         break;
     case Qt::Key_Right:
         if (!estende && ini != fim)
             c = fim;
         else if (ctrl)
             c = ProximaPalavra(c);
-        else if (c.coluna < TamanhoLinhaVista(c.linha))
-            ++c.coluna;
-        else if (c.linha < ultima)
-            c = {c.linha + 1, 0};
+        else
+            c = CaracterSeguinte(c);
         break;
     case Qt::Key_Up:
     case Qt::Key_Down:

@@ -46,13 +46,23 @@ protected:
 
     PosicaoTexto Ajusta(PosicaoTexto p) const;  // the nearest place that exists
     PosicaoTexto Fim() const;
-    qreal XDoCursor(PosicaoTexto p) const;
-    qint64 ColunaNoX(qint64 linha, qreal x) const;
+    // x of a place from its line's start, and the column nearest to `x` in a
+    // line; by default from XDasColunas, a box may find them with less.
+    virtual qreal XDoCursor(PosicaoTexto p) const;
+    virtual qint64 ColunaNoX(qint64 linha, qreal x) const;
     PosicaoTexto CursorNoPonto(const QPoint &ponto) const;
+    // The place one character before / after `p`, across a line break (`p`
+    // itself at the start / end of the text): a character made of two UTF-16
+    // units (an emoji) is one.
+    PosicaoTexto CaracterAnterior(PosicaoTexto p) const;
+    PosicaoTexto CaracterSeguinte(PosicaoTexto p) const;
+    // Whether column `coluna` of `linha` falls between the two units of one character.
+    bool NoMeioDeUmCaracter(qint64 linha, qint64 coluna) const;
     PosicaoTexto PalavraAnterior(PosicaoTexto p) const;
     PosicaoTexto ProximaPalavra(PosicaoTexto p) const;
     void SelecionaPalavra(PosicaoTexto p);
-    // The caret to `p`, the anchor with it unless the selection is extended.
+    // The caret to `p` (never between the two units of one character), the
+    // anchor with it unless the selection is extended.
     void MoveCursor(PosicaoTexto p, bool estende);
     void GaranteCursorVisivel();
     void AtualizaBarras();

@@ -5,6 +5,7 @@
 #include "memoria.h"
 #include "leitor_pdf.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -424,7 +425,11 @@ TEST_F(JanelaConferencia, ImprimindoAJanelaSoFechaNoFim)
     Confere();
     bool trabalhando = false, iniciarLigado = true, visivel = false;
     qint32 comandos = 0;
+    QWidget *paiDoProgresso = nullptr;
     QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"Imprimindo"_s && w->isVisible())
+                paiDoProgresso = w->parentWidget();
         trabalhando = janela->Trabalhando();
         iniciarLigado = Controle<QPushButton>(u"BtnIniciar"_s)->isEnabled();
         comandos = estado.ComandosEmAndamento;
@@ -433,6 +438,7 @@ TEST_F(JanelaConferencia, ImprimindoAJanelaSoFechaNoFim)
     });
     QTest::mouseClick(Controle<QPushButton>(u"BtnImprimir"_s), Qt::LeftButton);
     Impressao::RemovePreparador();
+    EXPECT_EQ(paiDoProgresso, janela.data());  // the progress stays over the report
     EXPECT_TRUE(trabalhando);
     EXPECT_FALSE(iniciarLigado);
     EXPECT_EQ(comandos, 1);

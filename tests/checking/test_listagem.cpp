@@ -552,9 +552,11 @@ TEST_F(JanelaListagem, ImpressaoEmAndamentoFechaSoNoFimEPodeSerCancelada)
     // Cancelled as soon as the progress shows.
     const QString cancelado = ImpressoraEmPdf(u"cancelado.pdf"_s);
     bool viuProgresso = false;
+    QWidget *paiDoProgresso = nullptr;
     QTimer::singleShot(0, [&] {
         QWidget *p = progresso();
         viuProgresso = p != nullptr;
+        paiDoProgresso = p ? p->parentWidget() : nullptr;
         if (p)
             p->findChild<QPushButton *>(u"BtnCancelar"_s)->click();
     });
@@ -563,6 +565,7 @@ TEST_F(JanelaListagem, ImpressaoEmAndamentoFechaSoNoFimEPodeSerCancelada)
         QTest::mouseClick(imprimir, Qt::LeftButton);
     }
     EXPECT_TRUE(viuProgresso);
+    EXPECT_EQ(paiDoProgresso, janela.data());  // it stays over the listing
     EXPECT_FALSE(QFile::exists(cancelado));
     EXPECT_TRUE(janela->isVisible());
     EXPECT_EQ(progresso(), nullptr);

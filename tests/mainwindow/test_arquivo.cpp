@@ -635,6 +635,91 @@ TEST_F(ArquivoPrincipal, DiscoCheioAoSalvarAvisaEGuardaOArquivoAntigo)
     EXPECT_TRUE(estado.Banco.Vazio());
 }
 
+// A save that fails on a full disk adopts nothing: the next "Salvar" goes
+// where it would have gone before the command (the file the bank had, or
+// the dialog when it had none), never to the path that failed.
+TEST_F(ArquivoPrincipal, SalvarQueFalhaNaoMudaOndeOProximoSalvarGrava)
+{
+    AcrescentaApostas(924);
+    const QString medida = Caminho(u"medida.Apo"_s);
+    Salva(medida);
+    const qint64 tamanho = QFileInfo(medida).size();
+    ASSERT_GT(tamanho, 49152);
+    ASSERT_TRUE(QFile::remove(medida));
+
+    const QString anterior = Caminho(u"s.Apo"_s);
+    const QString cheio = Caminho(u"cheio.Apo"_s);
+    const QString erro = u"Não foi possível gravar o arquivo de apostas \""_s + cheio + u"\": "_s + MotivoFalhaEscrita()
+                         + u"."_s;
+    const struct {
+        const char *caso;
+        bool salvoAntes;    // the bank was saved as s.Apo before
+        QAction *Varimbo::*comando;
+        bool perguntaSalvar;  // the command offers to save first (New)
+    } casos[] = {
+        {"salvo antes, Salvar Como", true, &Varimbo::MenuSalvarComo, false},
+        {"salvo antes, Novo (que esquece o arquivo)", true, &Varimbo::MenuNovo, true},
+        {"sem arquivo, Salvar", false, &Varimbo::MenuSalvar, false},
+        {"sem arquivo, Salvar Como", false, &Varimbo::MenuSalvarComo, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Reinicia();
+        QFile::remove(anterior);
+        AcrescentaApostas(924);
+        if (c.salvoAntes)
+            Salva(anterior);
+        const QByteArray dadosAnteriores = LeBytes(anterior);
+        const QString bancoAntes = estado.NomeArquivoBanco;
+        AcrescentaApostas(100);  // the new bets make the file larger than the disk takes
+        ASSERT_TRUE(estado.BancoAlterado);
+        {
+            DiscoLimitado disco(tamanho);
+            ASSERT_TRUE(disco.Ok());
+            RoteiroArquivos arquivos;
+            arquivos.Escolhe(cheio);
+            RoteiroMensagens mensagens;
+            if (c.perguntaSalvar)
+                mensagens.Espera(PerguntaSalvar, Resposta::Sim);
+            mensagens.Espera(Estilo::Recusa, erro);
+            (janela.get()->*c.comando)->trigger();
+            EXPECT_TRUE(mensagens.Cumprido());
+        }
+        EXPECT_FALSE(QFile::exists(cheio));
+        EXPECT_EQ(LeBytes(anterior), dadosAnteriores);
+        EXPECT_TRUE(estado.BancoAlterado);
+        EXPECT_EQ(estado.QuantApostas(), 1024);
+        EXPECT_EQ(estado.NomeArquivoBanco, bancoAntes);
+        EXPECT_EQ(janela->windowTitle(), u"Varimbo"_s);
+        // New had forgotten the file before its offer to save: it stays forgotten.
+        const bool comArquivo = c.salvoAntes && !c.perguntaSalvar;
+        EXPECT_EQ(estado.NomeArquivo, comArquivo ? anterior : QString());
+
+        if (comArquivo) {
+            // Straight to s.Apo, with its overwrite question and no dialog.
+            RoteiroArquivos arquivos;
+            RoteiroMensagens mensagens;
+            mensagens.Espera(Estilo::SimNao, PerguntaSobrescrever, Resposta::Sim);
+            janela->MenuSalvar->trigger();
+            EXPECT_TRUE(mensagens.Cumprido());
+            EXPECT_EQ(arquivos.Titulos(), QStringList());
+            const auto r = Registros(LeBytes(anterior));
+            ASSERT_EQ(r.size(), 16u);
+            EXPECT_EQ(r[6], " 1024");
+            EXPECT_FALSE(estado.BancoAlterado);
+        } else {
+            // No file to go to: the dialog (cancelled here).
+            RoteiroArquivos arquivos;
+            arquivos.Escolhe(QString());
+            janela->MenuSalvar->trigger();
+            EXPECT_EQ(arquivos.Titulos(), QStringList{TituloSalvar});
+            EXPECT_TRUE(estado.BancoAlterado);
+        }
+        EXPECT_FALSE(QFile::exists(cheio));
+        EXPECT_EQ(estado.NomeArquivoBanco, comArquivo ? anterior : bancoAntes);
+    }
+}
+
 TEST_F(ArquivoPrincipal, FecharPerguntaSoComBancoAlteradoENaoVazioEApaga00001)
 {
     const QString programa = Caminho(u"programa"_s);
@@ -767,8 +852,9 @@ TEST_F(ArquivoPrincipal, SalvarQueFalhaNaOfertaDeSalvarNaoJogaAsApostasFora)
             arquivos.Escolhe(ruim);
             c.acao();
         }
-        // The bets, the card and the game are all still there.
-        EXPECT_EQ(Diferencas(antes, Fotografa()), "NomeArquivoBanco, NomeArquivo");
+        // The bets, the card and the game are all still there, and the
+        // path that failed is not taken for the bank's file.
+        EXPECT_EQ(Diferencas(antes, Fotografa()), "");
         EXPECT_TRUE(janela->isVisible());
         EXPECT_TRUE(QFile::exists(temporario));
     }

@@ -13,10 +13,24 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+QByteArray Bytes(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void GravaBytes(const QString &caminho, const QByteArray &bytes)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
 
 class Impressora : public ::testing::Test {
 protected:
@@ -127,56 +141,54 @@ TEST_F(Impressora, SemImpressoraOfereceSalvarEmPdf)
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{u"relatorio.pdf"_s});
 }
 
+// A PDF file that cannot be created says which file and why; one that
+// cannot be written whole says so at the end.
 TEST_F(Impressora, FalhaAoIniciarOuConcluirMostraMensagem)
 {
     struct Caso {
         const char *nome;
         Impressao::Preparador prepara;
         bool inicia;  // the failure comes at the end, not at the start
+        QString mensagem;
     };
-    const QString naoExiste = pasta.filePath(u"pasta-que-nao-existe/relatorio.pdf"_s);
+    auto pdfEm = [](const QString &caminho) {
+        return [caminho](QPrinter &p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(caminho);
+            return true;
+        };
+    };
+    const QString semPasta = pasta.filePath(u"pasta-que-nao-existe"_s);
+    const QString comum = pasta.filePath(u"comum.txt"_s);
+    GravaBytes(comum, "texto");
     const Caso casos[] = {
-        {"impressora desconhecida", [](QPrinter &p) { p.setPrinterName(u"impressora-que-nao-existe"_s); return true; }, false},
-        {"arquivo numa pasta que não existe", [naoExiste](QPrinter &p) {
-             p.setOutputFormat(QPrinter::PdfFormat);
-             p.setOutputFileName(naoExiste);
-             return true;
-         }, false},
-        {"dispositivo cheio", [](QPrinter &p) {
-             p.setOutputFormat(QPrinter::PdfFormat);
-             p.setOutputFileName(u"/dev/full"_s);
-             return true;
-         }, true},
+        {"impressora desconhecida", [](QPrinter &p) { p.setPrinterName(u"impressora-que-nao-existe"_s); return true; },
+         false, Impressao::TextoFalhaInicio()},
+        {"arquivo numa pasta que não existe", pdfEm(semPasta + u"/relatorio.pdf"_s), false,
+         u"Não foi possível gravar o arquivo PDF \"%1/relatorio.pdf\": a pasta \"%1\" não existe."_s.arg(semPasta)},
+        {"arquivo dentro de um arquivo comum", pdfEm(comum + u"/relatorio.pdf"_s), false,
+         u"Não foi possível gravar o arquivo PDF \"%1/relatorio.pdf\": \"%1\" não é uma pasta."_s.arg(comum)},
+        {"dispositivo cheio", pdfEm(u"/dev/full"_s), true, Impressao::TextoFalhaPdf(u"/dev/full"_s, false)},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         if (!c.inicia || QFileInfo::exists(u"/dev/full"_s)) {
             Impressao::InstalaPreparador(c.prepara);
             RoteiroMensagens mensagens;
-            mensagens.Espera(Mensagens::Estilo::Recusa, c.inicia ? Impressao::TextoFalhaPdf(u"/dev/full"_s, false)
-                                                                 : Impressao::TextoFalhaInicio());
+            mensagens.Espera(Mensagens::Estilo::Recusa, c.mensagem);
             Impressao impressao(nullptr);
             EXPECT_EQ(impressao.Inicia(u"Teste"_s), c.inicia);
             impressao.ImprimeLinha(u"texto"_s);
             EXPECT_FALSE(impressao.Termina());
+            EXPECT_TRUE(mensagens.Cumprido());
         }
     }
+    EXPECT_EQ(Bytes(comum), "texto");
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{u"comum.txt"_s});
 }
 
 namespace {
-
-QByteArray Bytes(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void GravaBytes(const QString &caminho, const QByteArray &bytes)
-{
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 // The progress window of the printing under way, if one shows.
 QWidget *Progresso()
@@ -317,6 +329,114 @@ TEST_F(Impressora, PdfQueFalhaDeixaOArquivoAnterior)
         EXPECT_EQ(Bytes(caminho), "o relatório de ontem");
         EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"relatorio.pdf"_s});
     }
+}
+
+namespace {
+
+// Bytes on the disk of the file open for writing in folder `pasta` (a save
+// file's temporary file may have no name there: it is found among the
+// process's open files); -1 when there is none.
+qint64 BytesEmEscrita(const QString &pasta)
+{
+    const QString prefixo = QDir(pasta).canonicalPath() + u'/';
+    const QDir descritores(u"/proc/self/fd"_s);
+    for (const QString &fd : descritores.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString caminho = descritores.filePath(fd);
+        char alvo[4096];
+        const ssize_t n = ::readlink(QFile::encodeName(caminho).constData(), alvo, sizeof alvo);
+        if (n > 0 && QFile::decodeName(QByteArray(alvo, qsizetype(n))).startsWith(prefixo))
+            return QFileInfo(caminho).size();
+    }
+    return -1;
+}
+
+QString LinhaDeTeste(int i)
+{
+    return u"Linha %1 do relatório de teste, com texto bastante para encher a linha"_s.arg(i, 5, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+// A disk that fills up in the middle of a long printing stops it at the page
+// whose writing crossed the limit, not at the last page: the writes are
+// buffered and reach the disk (and fail) some pages after they were made,
+// so the page is found from the bytes on the disk after each page of the
+// same printing without a limit. The message names the file and the reason,
+// and the file that was there stays as it was.
+TEST_F(Impressora, DiscoQueEncheNoMeioParaNaPaginaQueOCruzou)
+{
+    if (!QFileInfo(u"/proc/self/fd"_s).isDir())
+        GTEST_SKIP() << "sem /proc/self/fd para medir o arquivo em escrita";
+    constexpr int Linhas = 6000;
+    const QString caminho = ImpressoraEmPdf(u"relatorio.pdf"_s);
+
+    // No limit: noDisco[p] is what the disk holds once page p has ended.
+    std::vector<qint64> noDisco(1, 0);
+    {
+        Impressao impressao(nullptr);
+        ASSERT_TRUE(impressao.Inicia(u"Teste"_s));
+        for (int i = 0; i < Linhas; ++i) {
+            ASSERT_TRUE(impressao.ImprimeLinha(LinhaDeTeste(i)));
+            while (int(noDisco.size()) < impressao.Paginas())
+                noDisco.push_back(BytesEmEscrita(pasta.path()));
+        }
+        ASSERT_TRUE(impressao.Termina());
+    }
+    const int paginas = int(noDisco.size());
+    ASSERT_GE(paginas, 60);
+    ASSERT_GT(noDisco.back(), noDisco[paginas / 3]);
+    ASSERT_TRUE(QFile::remove(caminho));
+
+    // The limit falls just past what the disk held after a third of the pages.
+    const qint64 limite = noDisco[size_t(paginas / 3)] + 1;
+    int cruzou = 0;  // the page whose end took the file past the limit
+    while (noDisco[size_t(cruzou)] <= limite)
+        ++cruzou;
+    ASSERT_LT(cruzou + 10, paginas);
+
+    GravaBytes(caminho, "o relatório de ontem");
+    RoteiroMensagens mensagens;
+    mensagens.Espera(Mensagens::Estilo::Recusa, Impressao::TextoFalhaPdf(caminho, true));
+    int impressas = 0, parou = 0;
+    {
+        DiscoLimitado disco(limite);
+        ASSERT_TRUE(disco.Ok());
+        Impressao impressao(nullptr);
+        ASSERT_TRUE(impressao.Inicia(u"Teste"_s));
+        while (impressas < Linhas && impressao.ImprimeLinha(LinhaDeTeste(impressas)))
+            ++impressas;
+        parou = impressao.Paginas();
+        EXPECT_FALSE(impressao.Iniciada());
+        EXPECT_FALSE(impressao.Termina());
+        EXPECT_FALSE(Impressao::EmAndamento());
+    }
+    EXPECT_TRUE(mensagens.Cumprido());
+    EXPECT_LT(impressas, Linhas);
+    EXPECT_GE(parou, cruzou);
+    EXPECT_LE(parou, cruzou + 2) << "o limite foi cruzado na página " << cruzou << " de " << paginas;
+    EXPECT_EQ(Bytes(caminho), "o relatório de ontem");
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"relatorio.pdf"_s});
+    EXPECT_EQ(Progresso(), nullptr);
+}
+
+// The progress window belongs to the window that prints and stays over it;
+// it goes away with the printing.
+TEST_F(Impressora, ProgressoFicaSobreAJanelaQueImprime)
+{
+    ImpressoraEmPdf();
+    QWidget janela;
+    janela.setObjectName(u"JanelaQueImprime"_s);
+    janela.show();
+    Impressao impressao(&janela);
+    ASSERT_TRUE(impressao.Inicia(u"Teste"_s));
+    QWidget *progresso = Progresso();
+    ASSERT_NE(progresso, nullptr);
+    EXPECT_EQ(progresso->parentWidget(), &janela);
+    EXPECT_TRUE(progresso->isWindow());
+    impressao.ImprimeLinha(u"texto"_s);
+    EXPECT_TRUE(impressao.Termina());
+    EXPECT_EQ(Progresso(), nullptr);
+    EXPECT_TRUE(janela.findChildren<QWidget *>().isEmpty());
 }
 
 namespace {

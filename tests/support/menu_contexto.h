@@ -33,3 +33,25 @@ inline std::pair<QString, bool> AcionaMenuDeContexto(QWidget *alvo, const QStrin
     QApplication::sendEvent(alvo, &evento);
     return {nome, habilitada};
 }
+
+// Opens a widget's context menu as a right click at `ponto` would and answers
+// the texts of its actions (separators left out), closing it untouched.
+inline QStringList TextosDoMenuDeContexto(QWidget *alvo, QPoint ponto = {10, 10})
+{
+    QStringList textos;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        vigia.stop();
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator())
+                textos.append(a->text());
+        menu->close();
+    });
+    vigia.start(10);
+    QContextMenuEvent evento(QContextMenuEvent::Mouse, ponto, alvo->mapToGlobal(ponto));
+    QApplication::sendEvent(alvo, &evento);
+    return textos;
+}
