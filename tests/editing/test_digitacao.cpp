@@ -8,6 +8,7 @@
 
 #include "controles.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -368,6 +369,11 @@ TEST_F(JanelaDigitacao, RascunhoRecusaColagemOuSoltaAcimaDoLimiteETomaInteiraAba
 {
     CaixaRascunho *caixa = janela->findChild<CaixaRascunho *>(u"RTFRascunho"_s);
     ASSERT_EQ(caixa, janela->RTFRascunho);
+    // Still Qt's text box to assistive technology.
+    QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(caixa);
+    ASSERT_NE(acessivel, nullptr);
+    EXPECT_EQ(acessivel->role(), QAccessible::EditableText);
+    EXPECT_NE(acessivel->textInterface(), nullptr);
     const QString guardado = u"anotações: 07 13 22"_s;
     const qint64 cabem = CaixaRascunho::LimiteCaracteres - guardado.size();
     const struct {
