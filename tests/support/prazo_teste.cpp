@@ -143,7 +143,10 @@ private:
 
 class Ouvinte : public ::testing::EmptyTestEventListener {
 public:
-    Ouvinte() : prazo_(SegundosDoAmbiente("VARIMBO_PRAZO_TESTE", 120)), graca_(SegundosDoAmbiente("VARIMBO_GRACA_TESTE", 60))
+    // Three times the slowest test under the sanitizers on a busy machine,
+    // and with the grace period well inside the 600 s ctest allows a test.
+    Ouvinte()
+        : prazo_(SegundosDoAmbiente("VARIMBO_PRAZO_TESTE", 180)), graca_(SegundosDoAmbiente("VARIMBO_GRACA_TESTE", 60))
     {
         relogio_.setSingleShot(true);
         QObject::connect(&relogio_, &QTimer::timeout, [this] { Vencido(); });

@@ -2,7 +2,7 @@
 // A deadline for every test, so that no test hangs.
 //
 // When a test has not ended at its deadline (VARIMBO_PRAZO_TESTE seconds,
-// 120 unless set; 0 turns it off) it fails with its name, and every window
+// 180 unless set; 0 turns it off) it fails with its name, and every window
 // left open is closed: a dialog is rejected and any other window closed, as
 // their close boxes would, and a window that stays open is hidden (which
 // ends the dialog's modal loop). The deadline is a timer of the main thread,
