@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -32,8 +33,10 @@ protected:
 
 TEST(PrazoTeste, EmVigorParaCadaTeste)
 {
-    EXPECT_GT(PrazoTeste::Prazo(), 0ms);
-    EXPECT_GT(PrazoTeste::Graca(), 0ms);
+    if (std::getenv("VARIMBO_PRAZO_TESTE") || std::getenv("VARIMBO_GRACA_TESTE"))
+        GTEST_SKIP() << "prazo escolhido no ambiente";
+    EXPECT_EQ(PrazoTeste::Prazo(), 180s);
+    EXPECT_EQ(PrazoTeste::Graca(), 60s);
 }
 
 TEST(PrazoTeste, JanelasQueNinguemFechaFalhamOTesteNoPrazoESeFecham)

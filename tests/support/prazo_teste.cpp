@@ -154,8 +154,7 @@ public:
         // firing while a close below it waits.
         varredura_.setInterval(100);
         QObject::connect(&varredura_, &QTimer::timeout, [] { EscondeJanelas(); });
-        if (prazo_.count() > 0)
-            vigia_ = std::make_unique<Vigia>();
+        vigia_ = std::make_unique<Vigia>();
     }
 
     milliseconds prazo_, graca_;
