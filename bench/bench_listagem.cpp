@@ -96,17 +96,19 @@ std::string AbreListagem(Estado &estado)
            + std::to_string(msFonte) + " ms" + edicao;
 }
 
+// 1 000 004 bets: 250 001 rows holding a bet, the smallest read-only listing.
 std::string MegaSena1M()
 {
     static std::unique_ptr<Estado> e;
-    return AbreListagem(EstadoDe(e, u"MEGA-SENA"_s, 60, 6, 1000000));
+    return AbreListagem(EstadoDe(e, u"MEGA-SENA"_s, 60, 6, RelBanco::LimiteLinhasEditaveis * 4 + 4));
 }
 
 std::string MegaSenaMaiorEditavel()
 {
-    // 999 996 bets: 250 000 rows, the largest listing that stays editable.
+    // 1 000 000 bets: 250 000 rows holding a bet, the largest listing that
+    // stays editable.
     static std::unique_ptr<Estado> e;
-    return AbreListagem(EstadoDe(e, u"MEGA-SENA"_s, 60, 6, RelBanco::LimiteLinhasEditaveis * 4 - 4));
+    return AbreListagem(EstadoDe(e, u"MEGA-SENA"_s, 60, 6, RelBanco::LimiteLinhasEditaveis * 4));
 }
 
 std::string Lotofacil13()
@@ -203,10 +205,10 @@ std::string VisorMegaSena2010()
 }
 
 const bool registrados[] = {
-    RegistraCasoBench({"listagem-mega-sena-1m", "Listagem: 1 000 000 apostas da Mega-Sena, aberta e mostrada", 5,
+    RegistraCasoBench({"listagem-mega-sena-1m", "Listagem: 1 000 004 apostas da Mega-Sena (250 001 linhas, somente leitura), aberta e mostrada", 5,
                        MegaSena1M}),
     RegistraCasoBench({"listagem-mega-sena-editavel",
-                       "Listagem: 999 996 apostas da Mega-Sena (250 000 linhas, a maior editável), aberta e mostrada", 5,
+                       "Listagem: 1 000 000 apostas da Mega-Sena (250 000 linhas, a maior editável), aberta e mostrada", 5,
                        MegaSenaMaiorEditavel}),
     RegistraCasoBench({"listagem-lotofacil-13",
                        "Listagem: fechamento da Lotofácil em \"13\" (5 200 300 apostas), aberta e mostrada", 5,
@@ -214,8 +216,8 @@ const bool registrados[] = {
     RegistraCasoBench({"impressao-listagem-100k", "Impressão em PDF da listagem de 100 000 apostas da Mega-Sena", 3,
                        CasoImpressao(u"MEGA-SENA"_s, 60, 6, 100000)}),
     RegistraCasoBench({"impressao-listagem-1m",
-                       "Impressão em PDF da listagem de 1 000 000 apostas da Mega-Sena (vista virtual)", 1,
-                       CasoImpressao(u"MEGA-SENA"_s, 60, 6, 1000000)}),
+                       "Impressão em PDF da listagem de 1 000 004 apostas da Mega-Sena (vista virtual)", 1,
+                       CasoImpressao(u"MEGA-SENA"_s, 60, 6, 1000004)}),
     RegistraCasoBench({"impressao-lotofacil-13",
                        "Impressão em PDF da listagem do fechamento da Lotofácil em \"13\": as primeiras 1 000 000 apostas "
                        "(500 001 linhas de apostas, vista virtual)", 1, CasoImpressao(u"LOTOFÁCIL"_s, 25, 13, 1000000)}),

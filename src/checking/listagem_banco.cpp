@@ -21,6 +21,12 @@ int DigitosNumeracao(qint32 apostas) { return apostas >= 100000 ? 7 : 5; }
 
 qint64 LinhasApostas(qint32 apostas, int colunas) { return qint64(std::max(0, apostas)) / std::max(1, colunas) + 1; }
 
+qint64 LinhasComApostas(qint32 apostas, int colunas)
+{
+    const qint64 c = std::max(1, colunas);
+    return (qint64(std::max(0, apostas)) + c - 1) / c;
+}
+
 QString TextoData(const QDateTime &quando)
 {
     return u"Data: "_s + QLocale::system().toString(quando.date(), QLocale::ShortFormat) + u' '

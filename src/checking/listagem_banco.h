@@ -32,6 +32,9 @@ int ColunasLinha(const QString &nomeJogo);
 int DigitosNumeracao(qint32 apostas);
 // Rows of bets, the closing row included: apostas / colunas + 1.
 qint64 LinhasApostas(qint32 apostas, int colunas);
+// Rows that hold a bet: apostas / colunas rounded up. The closing row counts
+// only when a bet lies on it.
+qint64 LinhasComApostas(qint32 apostas, int colunas);
 
 // "Data: " & the system's short date & " " & the time.
 QString TextoData(const QDateTime &quando);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+std::function<void(int parte)> AntesDeIniciarParte;
+
 VARIMBO_COM_POPCNT
 void MascarasApostas(const BancoApostas &banco, qint64 primeira, qint64 n, std::uint64_t *baixas,
                      std::uint64_t *altas, std::vector<qint64> &estranhas)

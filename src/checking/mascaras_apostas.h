@@ -18,6 +18,9 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -57,10 +60,17 @@ void MascarasApostas(const BancoApostas &banco, qint64 primeira, qint64 n, std::
 // machine has cores), never fewer than 1 nor more than 64.
 int ThreadsPara(int pedidas, qint64 trabalho, qint64 porThread);
 
+// Called before the thread of each part from 1 on is started, with the
+// part's number; empty in the program. Tests make it throw what the system
+// throws when it cannot start a thread, to see those parts run all the same.
+extern std::function<void(int parte)> AntesDeIniciarParte;
+
 // Runs f(parte) for each parte from 0 to partes - 1: the first on the calling
 // thread, each other on a thread of its own, and returns when all have ended.
-// An exception thrown by a part is thrown again here, once every part is
-// over.
+// A part whose thread cannot be started (the system refuses it: too many
+// threads, no address space for its stack) runs on the calling thread after
+// the first: the job ends all the same, only later. An exception thrown by a
+// part is thrown again here, once every part is over.
 template <typename F>
 void EmPartes(int partes, F f)
 {
@@ -76,13 +86,28 @@ void EmPartes(int partes, F f)
             falhas[size_t(parte)] = std::current_exception();
         }
     };
+    // The parts the calling thread runs: the first, and those whose thread
+    // did not start. Room for all of them is taken before any thread starts.
+    std::vector<int> aqui;
+    aqui.reserve(size_t(partes));
+    aqui.push_back(0);
     {
-        // Joined when the block ends, also when starting one of them fails.
+        // Joined when the block ends.
         std::vector<std::jthread> trabalhadores;
         trabalhadores.reserve(size_t(partes) - 1);
-        for (int p = 1; p < partes; ++p)
-            trabalhadores.emplace_back(roda, p);
-        roda(0);
+        for (int p = 1; p < partes; ++p) {
+            try {
+                if (AntesDeIniciarParte)
+                    AntesDeIniciarParte(p);
+                trabalhadores.emplace_back(roda, p);
+            } catch (const std::system_error &) {
+                aqui.push_back(p);
+            } catch (const std::bad_alloc &) {
+                aqui.push_back(p);
+            }
+        }
+        for (int p : aqui)
+            roda(p);
     }
     for (const std::exception_ptr &e : falhas)
         if (e)

@@ -184,7 +184,7 @@ void RelBanco::MontaListagem()
     // Rendered from the bank as it is now.
     banco_ = estado_.Banco;  // shares the storage
     MontaDocumentoListagem(documento_, banco_, dados);
-    if (LinhasApostas(banco_.QuantApostas(), ColunasLinha(dados.nomeJogo)) <= LimiteLinhasEditaveis) {
+    if (LinhasComApostas(banco_.QuantApostas(), ColunasLinha(dados.nomeJogo)) <= LimiteLinhasEditaveis) {
         caixaTexto_->DefineBase(&documento_);
         return;
     }

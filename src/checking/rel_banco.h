@@ -27,7 +27,8 @@ class QPushButton;
 class RelBanco : public QDialog {
     Q_OBJECT
 public:
-    // Rows of bets up to which the listing can be edited.
+    // Rows holding a bet up to which the listing can be edited (a closing
+    // row with no bet on it does not count).
     static constexpr qint64 LimiteLinhasEditaveis = 250000;
 
     explicit RelBanco(Estado &estado, QWidget *pai = nullptr);

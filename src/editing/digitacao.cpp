@@ -1,6 +1,7 @@
 #include "digitacao.h"
 
 #include "apostas_digitadas.h"
+#include "caixa_rascunho.h"
 #include "caixas_numero.h"
 #include "controles.h"
 #include "mensagens.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTextEdit>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -87,7 +87,7 @@ Digitacao::Digitacao(Estado &estado, OperacoesPrincipal &principal, QWidget *pai
 
     auto *rascunho = new QLabel(u"Rascunho:"_s, this);
     Posiciona(rascunho, 240, 4620, 1500, 255);
-    RTFRascunho = new QTextEdit(this);
+    RTFRascunho = new CaixaRascunho(this);
     RTFRascunho->setObjectName(u"RTFRascunho"_s);
     RTFRascunho->setTabChangesFocus(true);
     Posiciona(RTFRascunho, 240, 4900, 9000, 1800);

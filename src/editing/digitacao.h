@@ -11,9 +11,9 @@
 #include <array>
 
 class BotaoComando;
+class CaixaRascunho;
 class QLineEdit;
 class QListWidget;
-class QTextEdit;
 
 class Digitacao : public QWidget {
     Q_OBJECT
@@ -44,7 +44,7 @@ public:
     BotaoComando *BtnExcluir = nullptr;
     BotaoComando *BtnInserirBanco = nullptr;
     BotaoComando *BtnSair = nullptr;
-    QTextEdit *RTFRascunho = nullptr;
+    CaixaRascunho *RTFRascunho = nullptr;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;

@@ -52,18 +52,19 @@ const TabelasCelula &Tabelas()
 
 inline size_t Par(const char *c) { return size_t(quint8(c[0])) | (size_t(quint8(c[1])) << 8); }
 
-// Line and column of a number on the card; -1 outside it.
+// Line and column of a number on the card; -1 outside it. Only the line
+// keeps to the game's card: a number past its last line (61 to 99 typed into
+// a Mega-Sena bet) still lies in its column.
 inline void Posicao(int x, int numLinhas, int &linha, int &coluna)
 {
     const int v = x == 0 ? 100 : x;
     linha = coluna = -1;
     if (v < 1 || v > 100)
         return;
-    const int l = (v - 1) / 10;
-    if (l >= numLinhas)
-        return;
-    linha = l;
     coluna = (v - 1) % 10;
+    const int l = (v - 1) / 10;
+    if (l < numLinhas)
+        linha = l;
 }
 
 inline quint64 Mistura(quint64 x)
@@ -184,10 +185,10 @@ bool Filtro(std::span<const char> celulas, const ParametrosFiltro &p)
         for (int j = 0; j < n; ++j) {
             int l, col;
             Posicao(tab.numero[Par(c + 2 * j)], numLinhas, l, col);
-            if (l >= 0) {
+            if (l >= 0)
                 ++porLinha[size_t(l)];
+            if (col >= 0)
                 ++porColuna[size_t(col)];
-            }
         }
         if (p.Marca(T::Lin)) {
             for (int l = 0; l < numLinhas; ++l)

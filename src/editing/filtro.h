@@ -16,8 +16,9 @@
 // The card the line and column tests refer to has ten columns: number n lies
 // on line (n - 1) div 10 and in column (n - 1) mod 10; 0 (00, or any cell
 // read as 0) counts as 100 (line 9, column 9, Lotomania's last cell). A number
-// whose line lies outside the game's card (a negative one too) counts on no
-// line and no column.
+// whose line lies past the game's card (61 to 99, and 00, in a Mega-Sena bet)
+// counts on no line but still in its column; a negative one counts on no line
+// and no column.
 //
 // Copies: a bet is removed when a later bet of the bank holds exactly the
 // same numbers in the same order; of each set of equal bets only the last one

@@ -46,9 +46,17 @@ void Varimbo::BtnReduz_Click()
         || !LeNumeroCaixa(CmbAcertar->currentText(), a))
         return;
     const bool superReducao = ChkReduzir->isChecked();
-    // The greedy reduction ignores "Se acertar": what it records is the guarantee.
-    if (!superReducao)
+    // The greedy reduction covers every g-subset, so "Se acertar" shows and
+    // records any count of hits from the guarantee up: the promise holds for
+    // each. A count below the guarantee (left in the box from a
+    // super-reduction) would promise what the bets do not give: there, and
+    // only there, the dialog and the history deliberately show the guarantee
+    // instead of the box's text.
+    QString acertar = CmbAcertar->currentText();
+    if (!superReducao && a < g) {
         a = g;
+        acertar = QString::number(g);
+    }
     if (superReducao && g > a) {
         Mensagens::Recusa(this, u"A garantia deve ser menor ou igual à quant. a acertar!"_s);
         return;
@@ -85,7 +93,7 @@ void Varimbo::BtnReduz_Click()
         return;
     }
     {
-        CombinacoesReduz dialogo(estado_, *this, garantia, QString::number(a), this);
+        CombinacoesReduz dialogo(estado_, *this, garantia, acertar, this);
         ExecutaJanela(dialogo);
     }
     if (estado_.Cancelado) {

@@ -13,6 +13,7 @@
 #include "estatistica_testes.h"
 #include "estatisticas.h"
 #include "falha_alocacao.h"
+#include "falha_thread.h"
 #include "jogos.h"
 #include "pontos.h"
 #include "roteiro.h"
@@ -163,6 +164,43 @@ TEST(EstatisticaTestes, ThreadsNaoMudamAContagem)
     ASSERT_NE(j, nullptr);
     const BancoApostas banco = BancoAleatorio(*j, 60000, 5, 11, true);
     ComparaComForcaBruta(banco, *j, 2, 300, 6);
+}
+
+TEST(EstatisticaTestes, ThreadQueNaoIniciaNaoMudaAContagem)
+{
+    // Four parts both where the bank's masks are made and where they are
+    // counted: a part left out leaves masks unwritten or a range uncounted.
+    const Jogo *j = JogoPorNome(u"QUINA"_s);
+    ASSERT_NE(j, nullptr);
+    const BancoApostas banco = BancoAleatorio(*j, 80000, 5, 17, true);
+    ParametrosEstatistica p;
+    p.menor = j->menorDezena;
+    p.maior = j->maiorDezena;
+    p.dezenasSorteio = j->dezenasSorteio;
+    p.minimo = 2;
+    p.testes = 300;
+    auto roda = [&](int threads) {
+        RandomizeCom(99);
+        VetorAleatorio vet{};
+        OpcoesEstatistica o;
+        o.threads = threads;
+        return EstatisticaTestes(banco, p, vet, o);
+    };
+    const ResultadoEstatistica esperado = roda(1);
+    ASSERT_EQ(esperado.testes, p.testes);
+    for (const CasoFalhaThread &c : CasosFalhaThread) {
+        SCOPED_TRACE(c.nome);
+        FalhaThread falha(c.partes);
+        ResultadoEstatistica r;
+        ASSERT_NO_THROW(r = roda(4));
+        EXPECT_GT(falha.Falhas(), 0);
+        EXPECT_TRUE(r.concluida);
+        EXPECT_EQ(r.testes, esperado.testes);
+        EXPECT_EQ(r.faixas, esperado.faixas);
+        EXPECT_EQ(r.porTeste, esperado.porTeste);
+        EXPECT_EQ(r.totGeral, esperado.totGeral);
+        EXPECT_EQ(r.testesPontuados, esperado.testesPontuados);
+    }
 }
 
 TEST(EstatisticaTestes, LotesDoBancoNaoMudamAContagem)

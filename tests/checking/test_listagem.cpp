@@ -383,6 +383,53 @@ TEST_F(JanelaListagem, AcimaDoLimiteSomenteLeituraPelaVistaVirtual)
     EXPECT_EQ(janela->TextoListagem(), mostrada);
 }
 
+// The limit counts the rows that hold a bet: a closing row left empty (the
+// bank a multiple of the row's cells) does not make a bank read-only.
+TEST_F(JanelaListagem, LimiteContaAsLinhasQueTemApostas)
+{
+    const qint32 limite = qint32(RelBanco::LimiteLinhasEditaveis);
+    const struct {
+        QString jogo;
+        int k;
+        qint32 apostas;
+        bool somenteLeitura;
+    } casos[] = {
+        {u"LOTOMANIA"_s, 50, limite, false},
+        {u"LOTOMANIA"_s, 50, limite + 1, true},
+        {u"MEGA-SENA"_s, 6, limite * 4, false},
+        {u"MEGA-SENA"_s, 6, limite * 4 + 1, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.jogo.toStdString() + " " + std::to_string(c.apostas));
+        const int colunas = ColunasLinha(c.jogo);
+        EXPECT_EQ(LinhasComApostas(c.apostas, colunas) > limite, c.somenteLeitura);
+        Jogo(c.jogo);
+        estado.Banco = Banco(c.jogo, c.apostas, c.k);
+        Abre();
+        EXPECT_EQ(janela->SomenteLeitura(), c.somenteLeitura);
+        if (c.somenteLeitura)
+            EXPECT_NE(janela->findChild<CaixaRica *>(u"RTFRel"_s), nullptr);
+        else
+            EXPECT_NE(janela->findChild<CaixaEditavel *>(u"RTFRel"_s), nullptr);
+        EXPECT_EQ(janela->findChild<QLabel *>(u"LblSomenteLeitura"_s)->isVisible(), c.somenteLeitura);
+        TearDown();
+        estado.Banco = BancoApostas();
+    }
+}
+
+TEST(ListagemBanco, LinhasComApostasSemALinhaDeFechoVazia)
+{
+    EXPECT_EQ(LinhasComApostas(0, 4), 0);
+    EXPECT_EQ(LinhasComApostas(1, 4), 1);
+    EXPECT_EQ(LinhasComApostas(8, 4), 2);
+    EXPECT_EQ(LinhasComApostas(9, 4), 3);
+    EXPECT_EQ(LinhasComApostas(7, 1), 7);
+    EXPECT_EQ(LinhasComApostas(11, 5), 3);
+    // The listing itself still closes with a row of its own.
+    EXPECT_EQ(LinhasApostas(8, 4), 3);
+    EXPECT_EQ(LinhasApostas(9, 4), 3);
+}
+
 TEST_F(JanelaListagem, FonteETamanhoDaCaixaEDaImpressao)
 {
     Jogo(u"MEGA-SENA"_s);

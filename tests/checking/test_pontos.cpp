@@ -1,6 +1,8 @@
 #include "aleatorio.h"
 #include "banco_apostas.h"
 #include "documento_banco.h"
+#include "falha_thread.h"
+#include "limite_enderecamento.h"
 #include "jogos.h"
 #include "mascaras_apostas.h"
 #include "pontos.h"
@@ -15,6 +17,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -451,4 +454,81 @@ TEST(EmPartes, FalhaDeUmaParteChegaAQuemChamouDepoisDeTodasAcabarem)
                           }),
                  std::bad_alloc);
     EXPECT_EQ(feitas.load(), 4);
+}
+
+TEST(EmPartes, ParteCujaThreadNaoIniciaRodaNaThreadQueChamou)
+{
+    for (const CasoFalhaThread &c : CasosFalhaThread) {
+        SCOPED_TRACE(c.nome);
+        FalhaThread falha(c.partes);
+        std::vector<std::atomic<int>> vezes(4);
+        std::vector<std::thread::id> onde(4);
+        EXPECT_NO_THROW(EmPartes(4, [&](int parte) {
+            ++vezes[size_t(parte)];
+            onde[size_t(parte)] = std::this_thread::get_id();
+        }));
+        EXPECT_EQ(falha.Falhas(), int(c.partes.size()));
+        for (int p = 0; p < 4; ++p) {
+            EXPECT_EQ(vezes[size_t(p)].load(), 1) << "parte " << p;
+            EXPECT_EQ(onde[size_t(p)] == std::this_thread::get_id(), p == 0 || c.partes.count(p) > 0) << "parte " << p;
+        }
+    }
+}
+
+TEST(Pontos, ThreadQueNaoIniciaNaoMudaAConferencia)
+{
+    // Enough bets for four threads.
+    std::mt19937 gerador(26);
+    const BancoApostas banco = BancoAleatorio(gerador, 4 * (qint64(1) << 18) + 5000, 1, 60, 10);
+    const std::vector<QString> resultado = Lista({u"04"_s, u"13"_s, u"22"_s, u"35"_s, u"48"_s, u"57"_s});
+    const SorteioPontos sorteio(resultado);
+    OpcoesConferencia uma;
+    uma.threads = 1;
+    const ResultadoConferencia esperado = ConfereBanco(banco, sorteio, 0, uma);
+    ASSERT_EQ(esperado.listadas.Tamanho(), banco.QuantApostas());
+    for (const CasoFalhaThread &c : CasosFalhaThread) {
+        SCOPED_TRACE(c.nome);
+        FalhaThread falha(c.partes);
+        OpcoesConferencia quatro;
+        quatro.threads = 4;
+        ResultadoConferencia r;
+        ASSERT_NO_THROW(r = ConfereBanco(banco, sorteio, 0, quatro));
+        EXPECT_GT(falha.Falhas(), 0);
+        EXPECT_TRUE(r.concluida);
+        EXPECT_EQ(r.totais, esperado.totais);
+        ASSERT_EQ(r.listadas.Tamanho(), esperado.listadas.Tamanho());
+        for (qint64 k = 0; k < r.listadas.Tamanho(); ++k) {
+            ASSERT_EQ(r.listadas.Aposta(k), esperado.listadas.Aposta(k)) << k;
+            ASSERT_EQ(r.listadas.Pontos(k), esperado.listadas.Pontos(k)) << k;
+        }
+    }
+}
+
+TEST(Pontos, SemEspacoParaAsThreadsAConferenciaTerminaNaQueChamou)
+{
+    if (ComSanitizadorDeEndereco)
+        GTEST_SKIP() << "sem limite de endereçamento sob o sanitizador";
+    // Eight threads' worth of bets; a few MB of address space left, less
+    // than one thread's stack, so the system refuses the threads themselves.
+    std::mt19937 gerador(27);
+    const BancoApostas banco = BancoAleatorio(gerador, 8 * (qint64(1) << 18) + 1000, 1, 60, 8);
+    const SorteioPontos sorteio(Lista({u"04"_s, u"13"_s, u"22"_s, u"35"_s, u"48"_s, u"57"_s}));
+    OpcoesConferencia uma;
+    uma.threads = 1;
+    const ResultadoConferencia esperado = ConfereBanco(banco, sorteio, 4, uma);
+    OpcoesConferencia oito;
+    oito.threads = 8;
+    ResultadoConferencia r;
+    {
+        const LimiteEnderecamento limite(qint64(6) << 20);
+        ASSERT_TRUE(limite.Ativo());
+        EXPECT_NO_THROW(r = ConfereBanco(banco, sorteio, 4, oito));
+    }
+    EXPECT_TRUE(r.concluida);
+    EXPECT_EQ(r.totais, esperado.totais);
+    ASSERT_EQ(r.listadas.Tamanho(), esperado.listadas.Tamanho());
+    for (qint64 k = 0; k < r.listadas.Tamanho(); ++k) {
+        ASSERT_EQ(r.listadas.Aposta(k), esperado.listadas.Aposta(k)) << k;
+        ASSERT_EQ(r.listadas.Pontos(k), esperado.listadas.Pontos(k)) << k;
+    }
 }

@@ -1,11 +1,18 @@
 #include "digitacao.h"
 #include "apostas_digitadas.h"
+#include "caixa_rascunho.h"
+#include "limite_enderecamento.h"
+#include "memoria.h"
 #include "cartela_falsa.h"
 #include "roteiro.h"
 
 #include "controles.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -320,6 +327,153 @@ TEST_F(JanelaDigitacao, PerguntaDoSair)
         EXPECT_EQ(roteiro.Mostradas().at(0).padrao, Resposta::Sim);
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(e.QuantApostas(), c.apostas);
+    }
+}
+
+namespace {
+
+// `linhas` lines of a listing copied from the program, the last one cut so
+// that the text has exactly `caracteres` characters.
+QString TextoDeListagem(qint64 caracteres)
+{
+    QString t;
+    for (int i = 1; t.size() < caracteres; ++i)
+        t += FormataInteiro(i) + u")   01 02 03 04 05 06\n"_s;
+    t.truncate(caracteres);
+    return t;
+}
+
+// Puts `texto` into the draft box by Ctrl+V or by a drop at its top left.
+void Inclui(CaixaRascunho *caixa, const QString &texto, bool soltando)
+{
+    auto *dados = new QMimeData;
+    dados->setText(texto);
+    if (soltando) {
+        // A drag comes in before it drops.
+        QDragEnterEvent entra(QPoint(2, 2), Qt::CopyAction, dados, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(caixa->viewport(), &entra);
+        QDropEvent solta(QPointF(2, 2), Qt::CopyAction, dados, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(caixa->viewport(), &solta);
+        delete dados;
+    } else {
+        QApplication::clipboard()->setMimeData(dados);
+        caixa->setFocus();
+        QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+TEST_F(JanelaDigitacao, RascunhoRecusaColagemOuSoltaAcimaDoLimiteETomaInteiraAbaixoDele)
+{
+    CaixaRascunho *caixa = janela->findChild<CaixaRascunho *>(u"RTFRascunho"_s);
+    ASSERT_EQ(caixa, janela->RTFRascunho);
+    // Still Qt's text box to assistive technology.
+    QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(caixa);
+    ASSERT_NE(acessivel, nullptr);
+    EXPECT_EQ(acessivel->role(), QAccessible::EditableText);
+    EXPECT_NE(acessivel->textInterface(), nullptr);
+    const QString guardado = u"anotações: 07 13 22"_s;
+    const qint64 cabem = CaixaRascunho::LimiteCaracteres - guardado.size();
+    const struct {
+        const char *nome;
+        bool soltando;
+        qint64 caracteres;
+        bool toma;
+    } casos[] = {
+        {"colar acima do limite", false, cabem + 1, false},
+        {"colar uma listagem enorme", false, 2'000'000, false},
+        {"colar até o limite", false, cabem, true},
+        {"colar um pouco abaixo do limite", false, cabem - 1, true},
+        {"soltar acima do limite", true, cabem + 1, false},
+        {"soltar até o limite", true, cabem, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        caixa->setPlainText(guardado);
+        caixa->moveCursor(QTextCursor::End);
+        const QString antes = caixa->toHtml();
+        const QString texto = TextoDeListagem(c.caracteres);
+        RoteiroMensagens roteiro;
+        if (!c.toma)
+            roteiro.Espera(Mensagens::Estilo::Recusa, TextoRascunhoCheio());
+        Inclui(caixa, texto, c.soltando);
+        EXPECT_TRUE(roteiro.Cumprido());
+        if (c.toma) {
+            EXPECT_EQ(caixa->toPlainText(), c.soltando ? texto + guardado : guardado + texto);
+        } else {
+            EXPECT_EQ(caixa->toHtml(), antes);
+        }
+    }
+    EXPECT_EQ(TextoRascunhoCheio(), u"O rascunho não comporta mais de 10.000 caracteres!\rO texto não foi incluído."_s);
+}
+
+TEST_F(JanelaDigitacao, RascunhoComPoucoEspacoDeEnderecamentoTomaOLimiteERecusaOResto)
+{
+    if (ComSanitizadorDeEndereco)
+        GTEST_SKIP() << "sem limite de endereçamento sob o sanitizador";
+    CaixaRascunho *caixa = janela->RTFRascunho;
+    caixa->clear();
+    // One paragraph a character: the most Qt's document makes of the limit.
+    const QString noLimite(CaixaRascunho::LimiteCaracteres, u'\n');
+    const QString listagem = TextoDeListagem(19'000'000);
+    {
+        const LimiteEnderecamento limite(qint64(32) << 20);
+        ASSERT_TRUE(limite.Ativo());
+        RoteiroMensagens roteiro;
+        roteiro.Espera(Mensagens::Estilo::Recusa, TextoRascunhoCheio());
+        Inclui(caixa, listagem, false);
+        EXPECT_TRUE(caixa->toPlainText().isEmpty());
+        Inclui(caixa, noLimite, false);
+        caixa->repaint();
+        EXPECT_TRUE(roteiro.Cumprido());
+    }
+    EXPECT_EQ(caixa->toPlainText(), noLimite);
+}
+
+TEST_F(JanelaDigitacao, RascunhoContaOQueFicaDepoisDeColarSobreUmaSelecao)
+{
+    CaixaRascunho *caixa = janela->RTFRascunho;
+    const QString guardado = TextoDeListagem(CaixaRascunho::LimiteCaracteres);
+    caixa->setPlainText(guardado);
+    // Fifty characters selected give room for fifty.
+    QTextCursor cursor(caixa->document());
+    cursor.setPosition(100);
+    cursor.setPosition(150, QTextCursor::KeepAnchor);
+    caixa->setTextCursor(cursor);
+    RoteiroMensagens roteiro;
+    Inclui(caixa, QString(50, u'x'), false);
+    EXPECT_EQ(caixa->toPlainText(), guardado.left(100) + QString(50, u'x') + guardado.mid(150));
+    EXPECT_TRUE(roteiro.Mostradas().empty());
+}
+
+TEST_F(JanelaDigitacao, RascunhoTomaTextoRicoETextoSoDaFonteRicaGrande)
+{
+    CaixaRascunho *caixa = janela->RTFRascunho;
+    const struct {
+        const char *nome;
+        qint64 enchimento;  // markup that adds nothing to the text
+        bool negrito;
+    } casos[] = {
+        {"fonte rica pequena: entra com o negrito", 1000, true},
+        {"fonte rica grande: entra só o texto", CaixaRascunho::LimiteFonteRica, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        caixa->clear();
+        caixa->setCurrentCharFormat(QTextCharFormat());
+        auto *dados = new QMimeData;
+        dados->setText(u"01 02 03"_s);
+        dados->setHtml(u"<b>01 02 03</b><!--"_s + QString(c.enchimento, u'-') + u"-->"_s);
+        QApplication::clipboard()->setMimeData(dados);
+        RoteiroMensagens roteiro;
+        caixa->paste();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(caixa->toPlainText(), u"01 02 03"_s);
+        QTextCursor cursor(caixa->document());
+        cursor.setPosition(1);
+        EXPECT_EQ(cursor.charFormat().fontWeight() == QFont::Bold, c.negrito);
     }
 }
 

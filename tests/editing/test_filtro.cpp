@@ -80,14 +80,16 @@ public:
     }
 
 private:
-    // Line and column of a number; 00 is 100; -1 outside the card.
+    // Line and column of a number; 00 is 100; -1 outside the card. The line
+    // only within the game's lines, the column for every number from 1 to 100.
     void Lugar(qint64 x, int &linha, int &coluna) const
     {
         const qint64 v = x == 0 ? 100 : x;
         linha = coluna = -1;
-        if (v >= 1 && v <= 100 && (v - 1) / 10 < p_.NumLinhas) {
-            linha = int((v - 1) / 10);
+        if (v >= 1 && v <= 100) {
             coluna = int((v - 1) % 10);
+            if ((v - 1) / 10 < p_.NumLinhas)
+                linha = int((v - 1) / 10);
         }
     }
 
@@ -281,7 +283,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTeste{"coluna 0", Mega, {{T::Col, 3}}, u"01 11 21 32 43 54"_s, false},
         CasoTeste{"coluna 9", Mega, {{T::Col, 3}}, u"10 20 30 41 52 03"_s, false},
         CasoTeste{"linha e coluna", Mega, {{T::Lin, 3}, {T::Col, 3}}, u"01 02 13 24 35 46"_s, true},
-        CasoTeste{"fora da cartela sem coluna", Mega, {{T::Col, 2}}, u"61 71 05"_s, true},
+        // Past the game's lines a number still lies in its column.
+        CasoTeste{"fora da cartela na coluna 0", Mega, {{T::Col, 3}}, u"01 61 71 75"_s, false},
+        CasoTeste{"fora da cartela duas na coluna 0", Mega, {{T::Col, 3}}, u"01 61 75"_s, true},
+        CasoTeste{"fora da cartela 99 na coluna 8", Dupla, {{T::Col, 2}}, u"99 49"_s, false},
+        CasoTeste{"fora da cartela 99 e 50", Dupla, {{T::Col, 2}}, u"99 50"_s, true},
+        CasoTeste{"fora da cartela sem linha mas na coluna", Mega, {{T::Lin, 1}, {T::Col, 2}}, u"61 72 83"_s, true},
+        CasoTeste{"negativo sem coluna", Mega, {{T::Col, 1}}, u"-1"_s, true},
         // Empty lines and columns.
         CasoTeste{"linhas vazias", Mega, {{T::LinVaz, 3}}, u"01 02 03 04 05 60"_s, false},
         CasoTeste{"nenhuma linha vazia", Mega, {{T::LinVaz, 3}}, u"01 11 21 31 41 51"_s, true},
@@ -289,6 +297,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTeste{"colunas vazias seis numeros", Mega, {{T::ColVaz, 3}}, u"01 12 23 34 45 56"_s, false},
         CasoTeste{"colunas vazias limite 5", Mega, {{T::ColVaz, 5}}, u"01 12 23 34 45 56"_s, true},
         CasoTeste{"colunas vazias limite 4", Mega, {{T::ColVaz, 4}}, u"01 12 23 34 45 56"_s, false},
+        CasoTeste{"fora da cartela enche colunas", Mega, {{T::ColVaz, 9}}, u"61 72"_s, true},
+        CasoTeste{"fora da cartela enche colunas, limite 8", Mega, {{T::ColVaz, 8}}, u"61 72 83"_s, true},
+        CasoTeste{"fora da cartela enche uma coluna", Mega, {{T::ColVaz, 10}}, u"61 71 81"_s, true},
+        CasoTeste{"fora da cartela deixa colunas vazias", Mega, {{T::ColVaz, 8}}, u"61 71 81"_s, false},
         // Even and odd.
         CasoTeste{"pares", Mega, {{T::Par, 3}}, u"02 04 06 07 09 11"_s, false},
         CasoTeste{"impares", Mega, {{T::Impar, 3}}, u"02 04 06 07 09 11"_s, false},
@@ -302,7 +314,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTeste{"00 enche a linha 9", Lotomania, {{T::LinVaz, 9}}, u"00"_s, false},
         CasoTeste{"00 enche a linha 9, limite 10", Lotomania, {{T::LinVaz, 10}}, u"00"_s, true},
         CasoTeste{"00 enche a coluna 9", Lotomania, {{T::ColVaz, 9}}, u"00 01"_s, true},
-        CasoTeste{"00 fora da cartela da quina", Quina, {{T::Lin, 1}, {T::Col, 1}}, u"00"_s, true}),
+        CasoTeste{"00 fora da cartela da quina", Quina, {{T::Lin, 1}}, u"00"_s, true},
+        CasoTeste{"00 na coluna 9 da quina", Quina, {{T::Col, 2}}, u"00 80"_s, false}),
     NomeDoCaso<CasoTeste>);
 
 // ---- copies ---------------------------------------------------------------------
@@ -459,8 +472,9 @@ TEST(FiltraBanco, SemMemoriaRecusaAntesDeMudarQualquerCoisa)
     EXPECT_EQ(FiltraBanco(b, p, {}, MemoriaFiltro(1000, true)), ResultadoFiltro::Concluido);
 }
 
-// The fast filter equals the plain one on 2 000 bets of each game, for every
-// test alone and all together, at several thresholds.
+// The fast filter equals the plain one on 2 000 bets of each game (and of
+// Mega-Sena bets holding any number from 00 to 99), for every test alone and
+// all together, at several thresholds.
 TEST(FiltraBanco, IgualAoFiltroSimples)
 {
     struct Jogo {
@@ -469,7 +483,9 @@ TEST(FiltraBanco, IgualAoFiltroSimples)
         qint16 numLinhas;
     };
     const Jogo jogos[] = {{"MEGA-SENA", 1, 60, 6}, {"DUPLA SENA", 1, 50, 5}, {"QUINA", 1, 80, 8},
-                          {"LOTOMANIA", 0, 99, 10}, {"LOTOFÁCIL", 1, 25, 0}};
+                          {"LOTOMANIA", 0, 99, 10}, {"LOTOFÁCIL", 1, 25, 0},
+                          // Typed bets and files written elsewhere: numbers past the card's lines.
+                          {"MEGA-SENA de 00 a 99", 0, 99, 6}};
     const T contagens[] = {T::Seq, T::Lin, T::Col, T::LinVaz, T::ColVaz, T::Par, T::Impar};
     unsigned semente = 1;
     for (const Jogo &j : jogos) {

@@ -87,7 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCelulas{"5a ocupa uma linha", Mega, T::LinVaz, 6, {u"5a"_s}, true},
         CasoCelulas{"5a ocupa uma linha, limite 5", Mega, T::LinVaz, 5, {u"5a"_s}, false},
         CasoCelulas{"5a ocupa uma coluna", Mega, T::ColVaz, 10, {u"5a"_s}, true},
-        CasoCelulas{"vazia nao ocupa coluna na Mega", Mega, T::ColVaz, 10, {u""_s}, false},
+        // Read as 0, counted as 100: past the Mega-Sena's lines, still in column 9.
+        CasoCelulas{"vazia ocupa a coluna 9 na Mega", Mega, T::ColVaz, 10, {u""_s}, true},
+        CasoCelulas{"vazia na coluna 9 com 10", Mega, T::Col, 2, {u""_s, u"10"_s}, false},
         // Even and odd.
         CasoCelulas{"5a e impar", Mega, T::Impar, 1, {u"5a"_s}, false},
         CasoCelulas{"5a nao e par", Mega, T::Par, 1, {u"5a"_s}, true},

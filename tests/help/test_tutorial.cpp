@@ -1,15 +1,22 @@
 #include "dialogo_modal.h"
 #include "documento_banco.h"
 #include "estado.h"
+#include "impressao.h"
 #include "paginas_ajuda.h"
 #include "rel_banco.h"
 #include "rtf.h"
 #include "topicos.h"
 #include "pasta_programa.h"
+#include "roteiro.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <set>
@@ -201,6 +208,51 @@ TEST(Tutorial, DizAteOndeAListagemPodeSerAlterada)
                                   + u" linhas de apostas você pode corrigir"_s))
         << listagem.toStdString();
     EXPECT_TRUE(listagem.contains(u"somente para leitura, com o aviso \""_s + RelBanco::TextoSomenteLeitura() + u"\""_s));
+}
+
+// Without a printer the pages go to a PDF file, and a progress window shows
+// while printing: the tutorial says so with the texts the printing shows.
+TEST(Tutorial, DizQueSemImpressoraAsPaginasVaoParaUmPdfEComoOAndamentoAparece)
+{
+    const QString listagem = Secao(TextoTutorial(), u"16. Listagem e impressão"_s);
+    ASSERT_FALSE(listagem.isEmpty());
+
+    // A printing with no printer known, as the listing starts it.
+    QTemporaryDir pasta;
+    Impressao::InstalaPreparador([](QPrinter &) { return false; });
+    QString titulo, paginas, cancelar;
+    {
+        RoteiroMensagens roteiro;
+        roteiro.Espera(Mensagens::Estilo::SimNao, Impressao::TextoSemImpressora(), Mensagens::Resposta::Sim);
+        RoteiroArquivos arquivos;
+        arquivos.Escolhe(pasta.filePath(u"listagem.pdf"_s));
+        Impressao impressao(nullptr);
+        ASSERT_TRUE(impressao.Inicia(u"Listagem"_s));
+        for (int i = 0; i < 1000 && impressao.Paginas() < 1; ++i)
+            ASSERT_TRUE(impressao.ImprimeLinha(u"Linha"_s));
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == u"Imprimindo"_s && w->isVisible()) {
+                titulo = w->windowTitle();
+                paginas = w->findChild<QLabel *>(u"LblPaginas"_s)->text();
+                cancelar = w->findChild<QPushButton *>(u"BtnCancelar"_s)->text();
+            }
+        }
+        EXPECT_TRUE(impressao.Termina());
+        EXPECT_TRUE(roteiro.Cumprido());
+        EXPECT_TRUE(arquivos.Cumprido());
+    }
+    Impressao::RemovePreparador();
+    EXPECT_TRUE(QFileInfo::exists(pasta.filePath(u"listagem.pdf"_s)));
+    ASSERT_FALSE(titulo.isEmpty());
+    ASSERT_TRUE(paginas.contains(u':'));
+
+    EXPECT_TRUE(listagem.contains(u"Sem uma impressora conhecida do sistema, o programa pergunta \""_s
+                                  + Impressao::TextoSemImpressora() + u"\""_s))
+        << listagem.toStdString();
+    EXPECT_TRUE(listagem.contains(u"as páginas são gravadas nele em PDF"_s));
+    EXPECT_TRUE(listagem.contains(u"a janela \""_s + titulo + u"\" mostra as \""_s + paginas.left(paginas.indexOf(u':'))
+                                  + u"\" e traz o botão \""_s + cancelar + u"\""_s))
+        << listagem.toStdString();
 }
 
 TEST(Tutorial, SemTabelaDeSuperReducaoOBancoFicaVazio)

@@ -132,6 +132,31 @@ TEST_F(Reducoes, SemReduzirAoMinimoASeAcertarGravadaEAGarantia)
     EXPECT_EQ(estado.QuantApostas(), 10);
 }
 
+// Hits at or above the guarantee keep their text: every g-subset lies in a
+// bet, so the promise holds for them too.
+TEST_F(Reducoes, SemReduzirAoMinimoASeAcertarAcimaDaGarantiaFica)
+{
+    Escolhe(1, 10);
+    EXPECT_EQ(janela->CmbGarantia->currentText(), u"Quina"_s);
+    Clica(janela->ChkReduzir);
+    const int oito = janela->CmbAcertar->findText(u"8"_s);
+    ASSERT_GE(oito, 0);
+    janela->CmbAcertar->setCurrentIndex(oito);
+    Clica(janela->ChkReduzir);
+    EXPECT_FALSE(janela->CmbAcertar->isEnabled());
+    QString acertarNoDialogo;
+    AoAbrir(u"CombinacoesReduz"_s, [&](QDialog *d) {
+        acertarNoDialogo = d->findChild<QLabel *>(u"LblAcertar"_s)->text();
+        d->findChild<QPushButton *>(u"BtnIniciar"_s)->click();
+    });
+    janela->BtnReduz->click();
+    EXPECT_EQ(acertarNoDialogo, u"8"_s);
+    EXPECT_EQ(estado.QuantAcertar, 8);
+    EXPECT_EQ(Historico().value(1), u": Garantia de no mínimo  Quina se acertar 8 números dentro das dezenas escolhidas."_s);
+    EXPECT_EQ(estado.DezenasPorAposta, 5);
+    EXPECT_EQ(ForaDeTodas(10, 5), 0);
+}
+
 TEST_F(Reducoes, CaixasDaGarantiaEDaSeAcertarAndamJuntas)
 {
     EscolheGarantia(u"9"_s);

@@ -5,8 +5,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QStringList>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <functional>
+#include <new>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -43,28 +48,123 @@ public:
 
 }  // namespace
 
-TEST(AplicacaoVarimbo, FaltaDeMemoriaNumEventoMostraAMensagemEOProgramaSegue)
+TEST(AplicacaoVarimbo, FalhaNumEventoMostraAMensagemDepoisDeleEOProgramaSegue)
 {
     ASSERT_NE(dynamic_cast<AplicacaoVarimbo *>(QCoreApplication::instance()), nullptr);
-    const std::pair<const char *, std::function<void()>> falhas[] = {
-        {"bad_alloc", [] { throw std::bad_alloc(); }},
-        {"length_error", [] {
+    const struct {
+        const char *nome;
+        std::function<void()> falha;
+        QString texto;
+    } casos[] = {
+        {"bad_alloc", [] { throw std::bad_alloc(); }, TextoSemMemoria()},
+        {"length_error",
+         [] {
              std::vector<char> v;
              v.reserve(v.max_size() + 1);
-         }},
+         },
+         TextoSemMemoria()},
+        {"system_error (thread que não inicia)",
+         [] { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)); },
+         TextoFalhaSistema()},
     };
-    for (const auto &[nome, falha] : falhas) {
-        SCOPED_TRACE(nome);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
         SemMemoriaNoEvento objeto;
-        objeto.falha = falha;
+        objeto.falha = c.falha;
         RoteiroMensagens roteiro;
-        roteiro.Espera(Mensagens::Estilo::Recusa, TextoSemMemoria());
-        roteiro.Espera(Mensagens::Estilo::Recusa, TextoSemMemoria());
+        roteiro.Espera(Mensagens::Estilo::Recusa, c.texto);
+        roteiro.Espera(Mensagens::Estilo::Recusa, c.texto);
         QEvent direto(QEvent::User);
         EXPECT_FALSE(QCoreApplication::sendEvent(&objeto, &direto));
+        // Not inside the failing event: once it has returned.
+        EXPECT_TRUE(roteiro.Mostradas().empty());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(roteiro.Mostradas().size(), 1u);
         // Through the event loop as well.
         QCoreApplication::postEvent(&objeto, new QEvent(QEvent::User));
         QCoreApplication::sendPostedEvents(&objeto, QEvent::User);
+        EXPECT_EQ(roteiro.Mostradas().size(), 1u);
+        QCoreApplication::processEvents();
         EXPECT_TRUE(roteiro.Cumprido());
+    }
+}
+
+TEST(AplicacaoVarimbo, FalhaNumaPinturaNaoAbreAMensagemDentroDela)
+{
+    struct Quadro : QWidget {
+        bool falhar = false;
+        void paintEvent(QPaintEvent *) override
+        {
+            if (std::exchange(falhar, false))
+                throw std::bad_alloc();
+        }
+    } quadro;
+    quadro.resize(50, 50);
+    quadro.show();
+    QCoreApplication::processEvents();
+    RoteiroMensagens roteiro;
+    roteiro.Espera(Mensagens::Estilo::Recusa, TextoSemMemoria());
+    quadro.falhar = true;
+    quadro.repaint();
+    EXPECT_FALSE(quadro.falhar);
+    EXPECT_TRUE(roteiro.Mostradas().empty());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(roteiro.Cumprido());
+}
+
+namespace {
+
+// An answerer that does `durante` on the first box it is asked for, then
+// answers and records every box.
+class RespondeComFalha {
+public:
+    explicit RespondeComFalha(std::function<void()> durante) : durante_(std::move(durante))
+    {
+        Mensagens::InstalaRespondedor([this](const Mensagens::Pedido &p) {
+            textos_ << p.texto;
+            if (textos_.size() == 1)
+                durante_();
+            return Resposta::Ok;
+        });
+    }
+    ~RespondeComFalha() { Mensagens::RemoveRespondedor(); }
+    const QStringList &Textos() const { return textos_; }
+
+private:
+    std::function<void()> durante_;
+    QStringList textos_;
+};
+
+}  // namespace
+
+TEST(AplicacaoVarimbo, FalhaDuranteAMensagemNaoCalaAsSeguintes)
+{
+    SemMemoriaNoEvento objeto;
+    objeto.falha = [] { throw std::bad_alloc(); };
+    const auto falhaNoEvento = [&objeto] {
+        QEvent e(QEvent::User);
+        QCoreApplication::sendEvent(&objeto, &e);
+    };
+    const std::pair<const char *, std::function<void()>> casos[] = {
+        // Another event fails while the box is up: only dropped.
+        {"outra falha com a mensagem aberta", [&] {
+             falhaNoEvento();
+             QCoreApplication::processEvents();
+         }},
+        // The box itself cannot be made.
+        {"a mensagem não se forma", [] { throw std::bad_alloc(); }},
+        {"a mensagem não se forma (system_error)",
+         [] { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)); }},
+    };
+    for (const auto &[nome, durante] : casos) {
+        SCOPED_TRACE(nome);
+        RespondeComFalha responde(durante);
+        falhaNoEvento();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(responde.Textos(), QStringList{TextoSemMemoria()});
+        // The next failure after the box is reported.
+        falhaNoEvento();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(responde.Textos(), QStringList({TextoSemMemoria(), TextoSemMemoria()}));
     }
 }

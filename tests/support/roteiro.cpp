@@ -1,5 +1,7 @@
 #include "roteiro.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <gtest/gtest.h>
 
 using Mensagens::Resposta;
@@ -30,6 +32,10 @@ RoteiroMensagens::RoteiroMensagens()
 
 RoteiroMensagens::~RoteiroMensagens()
 {
+    // A message the application's safety net posted while the script was in
+    // force is answered by it, not left for a real box after it.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(app, QEvent::MetaCall);
     Mensagens::RemoveRespondedor();
     EXPECT_TRUE(esperadas_.empty()) << "caixas esperadas que não vieram: " << esperadas_.size()
                                     << (esperadas_.empty() ? "" : " (primeira: " + esperadas_.front().texto.toStdString() + ")");
