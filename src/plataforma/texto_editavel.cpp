@@ -211,7 +211,7 @@ PosicaoTexto TextoEditavel::Substitui(PosicaoTexto a, PosicaoTexto b, QStringVie
         s.tipo = Tipo::Bloco;
         s.quantidade = novas.size();
         s.bloco = std::make_shared<const QStringList>(std::move(novas));
-        s.posicoesBloco = PosicoesDoBloco(*s.bloco);
+        s.posicoesBloco = std::make_shared<std::vector<qint64>>();
     }
     segmentos_.erase(segmentos_.begin() + std::ptrdiff_t(i), segmentos_.begin() + std::ptrdiff_t(j));
     segmentos_.insert(segmentos_.begin() + std::ptrdiff_t(i), std::move(s));

@@ -76,8 +76,10 @@ private:
         qint64 primeira = 0;    // first line in the base or in the block
         qint64 quantidade = 1;  // lines
         std::shared_ptr<const QStringList> bloco;
-        // Characters of the block before each of its lines, CR LF counted; one more than lines.
-        std::shared_ptr<const std::vector<qint64>> posicoesBloco;
+        // Characters of the block before each of its lines, CR LF counted,
+        // one more than lines: worked out the first time a position is asked
+        // for, and shared by the pieces of the block.
+        std::shared_ptr<std::vector<qint64>> posicoesBloco;
         QString linha;  // the line of its own
     };
 
@@ -88,7 +90,7 @@ private:
     void Renumera();
     // Appends lines [de, ate) to `destino`, each followed by CR LF.
     void AnexaLinhas(qint64 de, qint64 ate, QString &destino) const;
-    static std::shared_ptr<const std::vector<qint64>> PosicoesDoBloco(const QStringList &linhas);
+    static const std::vector<qint64> &PosicoesDoBloco(const Segmento &s);
     qint64 CaracteresDoSegmento(const Segmento &s) const;
     void GaranteCaracteres() const;
 

@@ -1,8 +1,8 @@
 // TextoEditavel: positions in the text as Texto gives it (CR LF between
 // lines). Each segment knows its characters at once (a run of the base from
-// the document's line starts, a block from the starts of its lines kept when
-// it was made), so a position is found by a search over the segments and
-// one in the base or the block, whatever the length of the text.
+// the document's line starts, a block from the starts of its lines, worked
+// out once for the block), so a position is found by a search over the
+// segments and one in the base or the block, whatever the length of the text.
 
 #include "texto_editavel.h"
 
@@ -10,15 +10,17 @@
 
 #include <algorithm>
 
-std::shared_ptr<const std::vector<qint64>> TextoEditavel::PosicoesDoBloco(const QStringList &linhas)
+const std::vector<qint64> &TextoEditavel::PosicoesDoBloco(const Segmento &s)
 {
-    auto posicoes = std::make_shared<std::vector<qint64>>();
-    posicoes->reserve(size_t(linhas.size()) + 1);
-    qint64 n = 0;
-    posicoes->push_back(0);
-    for (const QString &l : linhas) {
-        n += l.size() + 2;
-        posicoes->push_back(n);
+    std::vector<qint64> &posicoes = *s.posicoesBloco;
+    if (posicoes.empty()) {
+        posicoes.reserve(size_t(s.bloco->size()) + 1);
+        qint64 n = 0;
+        posicoes.push_back(0);
+        for (const QString &l : *s.bloco) {
+            n += l.size() + 2;
+            posicoes.push_back(n);
+        }
     }
     return posicoes;
 }
@@ -31,8 +33,10 @@ qint64 TextoEditavel::CaracteresDoSegmento(const Segmento &s) const
         const qint64 ultima = s.primeira + s.quantidade - 1;
         return base_->InicioLinha(ultima) + base_->TamanhoLinha(ultima) + 2 - base_->InicioLinha(s.primeira);
     }
-    case Tipo::Bloco:
-        return (*s.posicoesBloco)[size_t(s.primeira + s.quantidade)] - (*s.posicoesBloco)[size_t(s.primeira)];
+    case Tipo::Bloco: {
+        const std::vector<qint64> &v = PosicoesDoBloco(s);
+        return v[size_t(s.primeira + s.quantidade)] - v[size_t(s.primeira)];
+    }
     case Tipo::Propria:
         break;
     }
@@ -72,7 +76,7 @@ qint64 TextoEditavel::Posicao(PosicaoTexto p) const
         antes = base_->InicioLinha(j) - base_->InicioLinha(s.primeira);
         break;
     case Tipo::Bloco:
-        antes = (*s.posicoesBloco)[size_t(j)] - (*s.posicoesBloco)[size_t(s.primeira)];
+        antes = PosicoesDoBloco(s)[size_t(j)] - PosicoesDoBloco(s)[size_t(s.primeira)];
         break;
     case Tipo::Propria:
         break;
@@ -98,7 +102,7 @@ PosicaoTexto TextoEditavel::Lugar(qint64 posicao) const
         break;
     }
     case Tipo::Bloco: {
-        const std::vector<qint64> &v = *s.posicoesBloco;
+        const std::vector<qint64> &v = PosicoesDoBloco(s);
         const auto primeira = v.begin() + std::ptrdiff_t(s.primeira);
         const auto b = std::upper_bound(primeira, v.begin() + std::ptrdiff_t(ultima) + 1, *primeira + o);
         j = (b - v.begin()) - 1;
