@@ -1,5 +1,6 @@
 #include "caixa_editavel.h"
 
+#include "acessivel_vista_linhas.h"
 #include "mensagens.h"
 
 #include <QAction>
@@ -30,6 +31,7 @@ CaixaEditavel::~CaixaEditavel() = default;
 
 void CaixaEditavel::DefineBase(const DocumentoBanco *base)
 {
+    const auto mudanca = AcessivelVistaLinhas::AntesDeMudar(this, {}, texto_.Fim());
     texto_.DefineBase(base);
     ancora_ = cursor_ = {};
     xPreferido_ = -1;
@@ -38,6 +40,7 @@ void CaixaEditavel::DefineBase(const DocumentoBanco *base)
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     viewport()->update();
+    AcessivelVistaLinhas::DepoisDeMudar(this, mudanca, texto_.Fim());
 }
 
 // ---------------------------------------------------------------- layout
@@ -239,11 +242,13 @@ void CaixaEditavel::Insere(QStringView texto)
 {
     if (texto.isEmpty() && !TemSelecao())
         return;
+    const auto mudanca = AcessivelVistaLinhas::AntesDeMudar(this, ancora_, cursor_);
     cursor_ = ancora_ = texto_.Substitui(ancora_, cursor_, texto);
     xPreferido_ = -1;
     ReiniciaPiscar();
     GaranteCursorVisivel();
     viewport()->update();
+    AcessivelVistaLinhas::DepoisDeMudar(this, mudanca, cursor_);
 }
 
 void CaixaEditavel::Apaga(PosicaoTexto de, PosicaoTexto ate)

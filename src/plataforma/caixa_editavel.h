@@ -79,6 +79,10 @@ protected:
     std::vector<qreal> XDasColunas(qint64 linha) const override { return Dispoe(linha).x; }
     qreal XDoCursor(PosicaoTexto p) const override;
     qint64 ColunaNoX(qint64 linha, qreal x) const override;
+    qint64 QuantCaracteresVista() const override { return texto_.QuantCaracteres(); }
+    qint64 PosicaoVista(PosicaoTexto p) const override { return texto_.Posicao(p); }
+    PosicaoTexto LugarVista(qint64 posicao) const override { return texto_.Lugar(posicao); }
+    QString TextoVista(qint64 inicio, qint64 fim) const override { return texto_.Trecho(inicio, fim); }
 
 private:
     struct LinhaDisposta {

@@ -1,5 +1,7 @@
 #include "caixa_rica.h"
 
+#include "acessivel_vista_linhas.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -90,6 +93,9 @@ void CaixaRica::AoEsvaziar()
     larguraMaxima_ = 0;
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+    AcessivelVistaLinhas::AvisaTamanho(this, caracteresAvisados_, 0);
+    caracteresAvisados_ = 0;
+    AcessivelVistaLinhas::AvisaCursor(this, true);
     AoAlterar();
 }
 
@@ -101,6 +107,8 @@ void CaixaRica::Sincroniza()
         return;
     }
     pendente_ = false;
+    const qint64 caracteres = documento_->QuantCaracteres();
+    AcessivelVistaLinhas::AvisaTamanho(this, std::exchange(caracteresAvisados_, caracteres), caracteres);
     cursor_ = Ajusta(cursor_);
     ancora_ = Ajusta(ancora_);
     AtualizaBarras();

@@ -79,6 +79,10 @@ protected:
     qint64 TamanhoLinhaVista(qint64 linha) const override { return documento_->TamanhoLinha(linha); }
     QString TextoLinhaVista(qint64 linha) const override { return documento_->Linha(linha, MaximoColunas).texto; }
     std::vector<qreal> XDasColunas(qint64 linha) const override { return Dispoe(linha).x; }
+    qint64 QuantCaracteresVista() const override { return documento_->QuantCaracteres(); }
+    qint64 PosicaoVista(PosicaoTexto p) const override { return Posicao(p); }
+    PosicaoTexto LugarVista(qint64 posicao) const override { return CursorDaPosicao(posicao); }
+    QString TextoVista(qint64 inicio, qint64 fim) const override { return documento_->Texto(inicio, fim); }
 
 private:
     using Cursor = PosicaoTexto;
@@ -113,4 +117,6 @@ private:
     bool pendente_ = false;
     bool agendado_ = false;
     bool cursorNoFim_ = false;
+    // Characters of the text assistive technology was last told of.
+    qint64 caracteresAvisados_ = 0;
 };

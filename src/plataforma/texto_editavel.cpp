@@ -54,6 +54,7 @@ void TextoEditavel::Renumera()
         l += segmentos_[i].quantidade;
     }
     linhas_ = l;
+    caracteresValidos_ = false;
 }
 
 size_t TextoEditavel::SegmentoDaLinha(qint64 linha) const
@@ -186,6 +187,7 @@ PosicaoTexto TextoEditavel::Substitui(PosicaoTexto a, PosicaoTexto b, QStringVie
     if (b < a)
         std::swap(a, b);
     ++versao_;
+    caracteresValidos_ = false;
     // Typing in a line of its own: only that line changes, in place.
     if (a.linha == b.linha && !texto.contains(u'\r') && !texto.contains(u'\n')) {
         Segmento &s = segmentos_[SegmentoDaLinha(a.linha)];
@@ -209,6 +211,7 @@ PosicaoTexto TextoEditavel::Substitui(PosicaoTexto a, PosicaoTexto b, QStringVie
         s.tipo = Tipo::Bloco;
         s.quantidade = novas.size();
         s.bloco = std::make_shared<const QStringList>(std::move(novas));
+        s.posicoesBloco = std::make_shared<std::vector<qint64>>();
     }
     segmentos_.erase(segmentos_.begin() + std::ptrdiff_t(i), segmentos_.begin() + std::ptrdiff_t(j));
     segmentos_.insert(segmentos_.begin() + std::ptrdiff_t(i), std::move(s));

@@ -49,6 +49,16 @@ public:
     QString Texto() const;
     QString Texto(PosicaoTexto a, PosicaoTexto b) const;
 
+    // Positions in the text as Texto gives it (CR LF between lines), fast
+    // for any place (a search over the segments, then in the base or the
+    // block): the characters, a place's position, the place of a position
+    // (inside a break: the end of the line it ends) and the characters
+    // [inicio, fim) (clamped).
+    qint64 QuantCaracteres() const;
+    qint64 Posicao(PosicaoTexto p) const;
+    PosicaoTexto Lugar(qint64 posicao) const;
+    QString Trecho(qint64 inicio, qint64 fim) const;
+
     // Replaces the text between two places (in either order) by `texto`;
     // answers the place just after what was put in.
     PosicaoTexto Substitui(PosicaoTexto a, PosicaoTexto b, QStringView texto);
@@ -66,6 +76,10 @@ private:
         qint64 primeira = 0;    // first line in the base or in the block
         qint64 quantidade = 1;  // lines
         std::shared_ptr<const QStringList> bloco;
+        // Characters of the block before each of its lines, CR LF counted,
+        // one more than lines: worked out the first time a position is asked
+        // for, and shared by the pieces of the block.
+        std::shared_ptr<std::vector<qint64>> posicoesBloco;
         QString linha;  // the line of its own
     };
 
@@ -76,10 +90,18 @@ private:
     void Renumera();
     // Appends lines [de, ate) to `destino`, each followed by CR LF.
     void AnexaLinhas(qint64 de, qint64 ate, QString &destino) const;
+    static const std::vector<qint64> &PosicoesDoBloco(const Segmento &s);
+    qint64 CaracteresDoSegmento(const Segmento &s) const;
+    void GaranteCaracteres() const;
 
     const DocumentoBanco *base_ = nullptr;
     std::vector<Segmento> segmentos_;
     std::vector<qint64> inicios_;  // first line of each segment
     qint64 linhas_ = 1;
     quint64 versao_ = 0;
+    // Characters before each segment, CR LF counted, worked out when asked
+    // for after a change.
+    mutable std::vector<qint64> caracteresAntes_;
+    mutable qint64 caracteres_ = 0;
+    mutable bool caracteresValidos_ = false;
 };

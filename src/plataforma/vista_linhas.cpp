@@ -1,5 +1,7 @@
 #include "vista_linhas.h"
 
+#include "acessivel_vista_linhas.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,6 +16,7 @@ VistaLinhas::VistaLinhas(QWidget *parent) : QAbstractScrollArea(parent)
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setAutoFillBackground(false);
+    AcessivelVistaLinhas::Registra();
 }
 
 int VistaLinhas::Classe(QChar c)
@@ -146,6 +149,7 @@ void VistaLinhas::SelecionaPalavra(PosicaoTexto p)
 
 void VistaLinhas::MoveCursor(PosicaoTexto p, bool estende)
 {
+    const bool haviaSelecao = ancora_ != cursor_;
     cursor_ = Ajusta(p);
     if (NoMeioDeUmCaracter(cursor_.linha, cursor_.coluna))
         --cursor_.coluna;
@@ -153,6 +157,7 @@ void VistaLinhas::MoveCursor(PosicaoTexto p, bool estende)
         ancora_ = cursor_;
     ReiniciaPiscar();
     viewport()->update();
+    AcessivelVistaLinhas::AvisaCursor(this, haviaSelecao);
 }
 
 void VistaLinhas::ReiniciaPiscar()

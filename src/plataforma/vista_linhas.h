@@ -36,6 +36,13 @@ protected:
     virtual QString TextoLinhaVista(qint64 linha) const = 0;
     // x of each column of the line from its start, one more than characters.
     virtual std::vector<qreal> XDasColunas(qint64 linha) const = 0;
+    // The plain text as a copy gives it (CR LF between lines), for assistive
+    // technology: its characters, a place's position in it, the place of a
+    // position (inside a break: the end of the line it ends) and a span.
+    virtual qint64 QuantCaracteresVista() const = 0;
+    virtual qint64 PosicaoVista(PosicaoTexto p) const = 0;
+    virtual PosicaoTexto LugarVista(qint64 posicao) const = 0;
+    virtual QString TextoVista(qint64 inicio, qint64 fim) const = 0;
 
     PosicaoTexto Ajusta(PosicaoTexto p) const;  // the nearest place that exists
     PosicaoTexto Fim() const;
@@ -82,6 +89,8 @@ protected:
     bool cursorAceso_ = true;
 
 private:
+    friend class AcessivelVistaLinhas;
+
     bool arrastando_ = false;
     QPoint ultimoPontoArraste_;
     QBasicTimer rolagemArraste_;
