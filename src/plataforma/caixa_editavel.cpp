@@ -2,6 +2,7 @@
 
 #include "acessivel_vista_linhas.h"
 #include "mensagens.h"
+#include "texto_numero.h"
 
 #include <QAction>
 #include <QApplication>
@@ -222,8 +223,8 @@ qint64 LinhasAte(QStringView texto, qint64 maximo)
 
 QString CaixaEditavel::TextoColagemGrandeDemais()
 {
-    return u"Texto muito grande para ser colado: cole no máximo 1.000.000 de linhas e 20.000.000 de caracteres "
-           u"de cada vez."_s;
+    return u"Texto muito grande para ser colado: cole no máximo %1 de linhas e %2 de caracteres de cada vez."_s.arg(
+        FormataInteiro(MaximoLinhasColagem), FormataInteiro(MaximoCaracteresColagem));
 }
 
 void CaixaEditavel::Cola()

@@ -682,7 +682,8 @@ TEST(CaixaEditavel, ColagemGrandeDemaisRecusadaComAMensagem)
         QGuiApplication::clipboard()->setText(caso.texto);
         RoteiroMensagens mensagens;
         if (!caso.aceita)
-            mensagens.Espera(Mensagens::Estilo::Recusa, CaixaEditavel::TextoColagemGrandeDemais());
+            mensagens.Espera(Mensagens::Estilo::Recusa, u"Texto muito grande para ser colado: cole no máximo 1.000.000 de "
+                                                        u"linhas e 20.000.000 de caracteres de cada vez."_s);
         QTest::keyClick(&c, Qt::Key_V, Qt::ControlModifier);
         EXPECT_TRUE(mensagens.Cumprido());
         if (caso.aceita) {
