@@ -9,7 +9,9 @@
 #include "mensagens.h"
 #include "varimbo.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QTimer>
@@ -58,6 +60,13 @@ void AoAbrir(const QString &nome, std::function<void(QDialog *)> acao)
         acao(d);
     });
     relogio->start();
+}
+
+void PreparaFechamentoLotofacil13(Varimbo &janela)
+{
+    janela.show();
+    janela.MenuLotoFacil->trigger();
+    janela.CmbFecha->setCurrentText(u"13"_s);
 }
 
 void MostraOFim(Varimbo &janela)

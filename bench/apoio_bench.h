@@ -23,6 +23,10 @@ const QString &UltimaRecusa();
 // Runs `acao` on the modal dialog named `nome` as soon as it shows.
 void AoAbrir(const QString &nome, std::function<void(QDialog *)> acao);
 
+// Shows `janela` on Lotofácil with its closing box at "13" (5 200 300 bets),
+// ready for "Fechar".
+void PreparaFechamentoLotofacil13(Varimbo &janela);
+
 // The bank display scrolled to its last line and painted; throws when the
 // display is not visible.
 void MostraOFim(Varimbo &janela);

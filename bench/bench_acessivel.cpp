@@ -12,8 +12,6 @@
 #include "varimbo.h"
 
 #include <QAccessible>
-#include <QAction>
-#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -48,9 +46,7 @@ std::string ExibicaoLotofacil13()
     GaranteAplicacao();
     Estado estado;
     Varimbo janela(estado);
-    janela.show();
-    janela.MenuLotoFacil->trigger();
-    janela.CmbFecha->setCurrentText(u"13"_s);
+    PreparaFechamentoLotofacil13(janela);
     AoAbrir(u"Combinacoes"_s, [](QDialog *d) { d->findChild<QPushButton *>(u"BtnIniciar"_s)->click(); });
     janela.BtnFechar->click();
     MostraOFim(janela);

@@ -59,9 +59,7 @@ std::string FechamentoLotofacil13()
     GaranteAplicacao();
     Estado estado;
     Varimbo janela(estado);
-    janela.show();
-    janela.MenuLotoFacil->trigger();
-    janela.CmbFecha->setCurrentText(u"13"_s);
+    PreparaFechamentoLotofacil13(janela);
     const qint64 ms = FechamentoAteOFim(janela);
     if (estado.QuantApostas() != 5200300)
         throw std::runtime_error("contagem errada: " + Conta(estado));

@@ -362,15 +362,24 @@ QString AcessivelVistaLinhas::PorLimites(int sentido, qint64 offset, QAccessible
     }
 }
 
+// The offset a text*Offset call asks about: -1 stands for the end of the
+// text (n characters) and -2 for the caret. Both outputs start at -1, the
+// answer when there is no text there.
+int AcessivelVistaLinhas::OffsetPedido(int offset, qint64 n, int *startOffset, int *endOffset) const
+{
+    *startOffset = *endOffset = -1;
+    if (offset == -1)
+        return int(n);
+    if (offset == -2)
+        return cursorPosition();
+    return offset;
+}
+
 QString AcessivelVistaLinhas::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                                int *startOffset, int *endOffset) const
 {
     const qint64 n = Caracteres();
-    if (offset == -1)
-        offset = int(n);
-    else if (offset == -2)
-        offset = cursorPosition();
-    *startOffset = *endOffset = -1;
+    offset = OffsetPedido(offset, n, startOffset, endOffset);
     if (n == 0 || offset <= 0 || offset > n)
         return QString();
     switch (boundaryType) {
@@ -393,11 +402,7 @@ QString AcessivelVistaLinhas::textAfterOffset(int offset, QAccessible::TextBound
                                               int *startOffset, int *endOffset) const
 {
     const qint64 n = Caracteres();
-    if (offset == -1)
-        offset = int(n);
-    else if (offset == -2)
-        offset = cursorPosition();
-    *startOffset = *endOffset = -1;
+    offset = OffsetPedido(offset, n, startOffset, endOffset);
     if (n == 0 || offset < 0 || offset >= n)
         return QString();
     switch (boundaryType) {
@@ -420,11 +425,7 @@ QString AcessivelVistaLinhas::textAtOffset(int offset, QAccessible::TextBoundary
                                            int *endOffset) const
 {
     const qint64 n = Caracteres();
-    if (offset == -1)
-        offset = int(n);
-    else if (offset == -2)
-        offset = cursorPosition();
-    *startOffset = *endOffset = -1;
+    offset = OffsetPedido(offset, n, startOffset, endOffset);
     if (n == 0 || offset < 0 || offset > n)
         return QString();
     switch (boundaryType) {

@@ -101,6 +101,7 @@ private:
     qint64 InicioLinha(qint64 linha) const;
     qint64 FimLinha(qint64 linha) const;
     QString Linha(qint64 linha, int *startOffset, int *endOffset) const;
+    int OffsetPedido(int offset, qint64 n, int *startOffset, int *endOffset) const;
     // Character and word boundaries: Qt's own rules over a few lines around
     // the offset, widened until the answer lies inside them.
     QString PorLimites(int sentido, qint64 offset, QAccessible::TextBoundaryType tipo, int *startOffset,

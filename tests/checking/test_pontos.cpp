@@ -391,6 +391,18 @@ void ComparaComTexto(const BancoApostas &banco, const SorteioPontos &sorteio, in
     EXPECT_EQ(tres.totais, totais);
 }
 
+// Checks that `r` counted and listed what `esperado` did: the same totals,
+// the same bets in the same order with the same points.
+void ComparaConferencias(const ResultadoConferencia &r, const ResultadoConferencia &esperado)
+{
+    EXPECT_EQ(r.totais, esperado.totais);
+    ASSERT_EQ(r.listadas.Tamanho(), esperado.listadas.Tamanho());
+    for (qint64 k = 0; k < r.listadas.Tamanho(); ++k) {
+        ASSERT_EQ(r.listadas.Aposta(k), esperado.listadas.Aposta(k)) << k;
+        ASSERT_EQ(r.listadas.Pontos(k), esperado.listadas.Pontos(k)) << k;
+    }
+}
+
 }  // namespace
 
 TEST(Pontos, FormaCompactaContaComoATextoEmCadaJogo)
@@ -495,12 +507,7 @@ TEST(Pontos, ThreadQueNaoIniciaNaoMudaAConferencia)
         ASSERT_NO_THROW(r = ConfereBanco(banco, sorteio, 0, quatro));
         EXPECT_GT(falha.Falhas(), 0);
         EXPECT_TRUE(r.concluida);
-        EXPECT_EQ(r.totais, esperado.totais);
-        ASSERT_EQ(r.listadas.Tamanho(), esperado.listadas.Tamanho());
-        for (qint64 k = 0; k < r.listadas.Tamanho(); ++k) {
-            ASSERT_EQ(r.listadas.Aposta(k), esperado.listadas.Aposta(k)) << k;
-            ASSERT_EQ(r.listadas.Pontos(k), esperado.listadas.Pontos(k)) << k;
-        }
+        ASSERT_NO_FATAL_FAILURE(ComparaConferencias(r, esperado));
     }
 }
 
@@ -525,10 +532,5 @@ TEST(Pontos, SemEspacoParaAsThreadsAConferenciaTerminaNaQueChamou)
         EXPECT_NO_THROW(r = ConfereBanco(banco, sorteio, 4, oito));
     }
     EXPECT_TRUE(r.concluida);
-    EXPECT_EQ(r.totais, esperado.totais);
-    ASSERT_EQ(r.listadas.Tamanho(), esperado.listadas.Tamanho());
-    for (qint64 k = 0; k < r.listadas.Tamanho(); ++k) {
-        ASSERT_EQ(r.listadas.Aposta(k), esperado.listadas.Aposta(k)) << k;
-        ASSERT_EQ(r.listadas.Pontos(k), esperado.listadas.Pontos(k)) << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(ComparaConferencias(r, esperado));
 }

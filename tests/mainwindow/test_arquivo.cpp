@@ -58,6 +58,18 @@ protected:
         janela->MenuSalvar->trigger();
         EXPECT_EQ(arquivos.Titulos(), QStringList{TituloSalvar});
     }
+    // Adds 924 bets to the bank and saves them once to see how large their
+    // file is; the file is removed again (-1 if it could not be).
+    qint64 TamanhoDe924Apostas()
+    {
+        AcrescentaApostas(924);
+        const QString medida = Caminho(u"medida.Apo"_s);
+        Salva(medida);
+        const qint64 tamanho = QFileInfo(medida).size();
+        const bool removido = QFile::remove(medida);
+        EXPECT_TRUE(removido);
+        return removido ? tamanho : -1;
+    }
     // "Abrir" in window `j`, whose bank needs no offer to save.
     static void Abre(Varimbo &j, const QString &caminho)
     {
@@ -601,12 +613,8 @@ TEST_F(ArquivoPrincipal, GravacaoQueFalhaAvisaEMantemOBancoAlterado)
 // was, and the bank is still modified, so New offers to save it.
 TEST_F(ArquivoPrincipal, DiscoCheioAoSalvarAvisaEGuardaOArquivoAntigo)
 {
-    AcrescentaApostas(924);
-    const QString medida = Caminho(u"medida.Apo"_s);
-    Salva(medida);
-    const qint64 tamanho = QFileInfo(medida).size();
+    const qint64 tamanho = TamanhoDe924Apostas();
     ASSERT_GT(tamanho, 49152);
-    ASSERT_TRUE(QFile::remove(medida));
     estado.BancoAlterado = true;
 
     const QString caminho = Caminho(u"antigo.Apo"_s);
@@ -640,12 +648,8 @@ TEST_F(ArquivoPrincipal, DiscoCheioAoSalvarAvisaEGuardaOArquivoAntigo)
 // the dialog when it had none), never to the path that failed.
 TEST_F(ArquivoPrincipal, SalvarQueFalhaNaoMudaOndeOProximoSalvarGrava)
 {
-    AcrescentaApostas(924);
-    const QString medida = Caminho(u"medida.Apo"_s);
-    Salva(medida);
-    const qint64 tamanho = QFileInfo(medida).size();
+    const qint64 tamanho = TamanhoDe924Apostas();
     ASSERT_GT(tamanho, 49152);
-    ASSERT_TRUE(QFile::remove(medida));
 
     const QString anterior = Caminho(u"s.Apo"_s);
     const QString cheio = Caminho(u"cheio.Apo"_s);

@@ -37,6 +37,19 @@ protected:
         janela->CmbGarantia->setCurrentIndex(i);
         Q_EMIT janela->CmbGarantia->activated(i);
     }
+    // Starts a reduction from its button and starts it in the dialog too;
+    // gives the hit count the dialog's LblAcertar showed (empty if the dialog
+    // never opened).
+    QString ReduzLendoSeAcertar()
+    {
+        QString acertarNoDialogo;
+        AoAbrir(u"CombinacoesReduz"_s, [&](QDialog *d) {
+            acertarNoDialogo = d->findChild<QLabel *>(u"LblAcertar"_s)->text();
+            d->findChild<QPushButton *>(u"BtnIniciar"_s)->click();
+        });
+        janela->BtnReduz->click();
+        return acertarNoDialogo;
+    }
     // A window that a refusal should have kept closed is closed after a
     // while, so the test fails instead of hanging.
     void FechaJanelaInesperada()
@@ -86,13 +99,7 @@ TEST_F(Reducoes, DezNumerosQuadraSemReduzirAoMinimo)
     EscolheGarantia(u"Quadra"_s);
     EXPECT_EQ(janela->CmbAcertar->currentText(), u"4"_s);
     EXPECT_FALSE(janela->CmbAcertar->isEnabled());
-    QString acertarNoDialogo;
-    AoAbrir(u"CombinacoesReduz"_s, [&](QDialog *d) {
-        acertarNoDialogo = d->findChild<QLabel *>(u"LblAcertar"_s)->text();
-        d->findChild<QPushButton *>(u"BtnIniciar"_s)->click();
-    });
-    janela->BtnReduz->click();
-    EXPECT_EQ(acertarNoDialogo, u"4"_s);
+    EXPECT_EQ(ReduzLendoSeAcertar(), u"4"_s);
     EXPECT_EQ(estado.QuantDezenas, 10);
     EXPECT_EQ(estado.DezenasPorAposta, 4);
     EXPECT_EQ(estado.DezenasPorApostaReduz, 6);
@@ -144,13 +151,7 @@ TEST_F(Reducoes, SemReduzirAoMinimoASeAcertarAcimaDaGarantiaFica)
     janela->CmbAcertar->setCurrentIndex(oito);
     Clica(janela->ChkReduzir);
     EXPECT_FALSE(janela->CmbAcertar->isEnabled());
-    QString acertarNoDialogo;
-    AoAbrir(u"CombinacoesReduz"_s, [&](QDialog *d) {
-        acertarNoDialogo = d->findChild<QLabel *>(u"LblAcertar"_s)->text();
-        d->findChild<QPushButton *>(u"BtnIniciar"_s)->click();
-    });
-    janela->BtnReduz->click();
-    EXPECT_EQ(acertarNoDialogo, u"8"_s);
+    EXPECT_EQ(ReduzLendoSeAcertar(), u"8"_s);
     EXPECT_EQ(estado.QuantAcertar, 8);
     EXPECT_EQ(Historico().value(1), u": Garantia de no mínimo  Quina se acertar 8 números dentro das dezenas escolhidas."_s);
     EXPECT_EQ(estado.DezenasPorAposta, 5);

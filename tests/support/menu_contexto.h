@@ -1,57 +1,59 @@
 #pragma once
-// Opens a widget's context menu as a right click at `ponto` would, and
-// triggers the action named `acao` once the menu is up (the menu runs its own
-// loop, so it is answered from a timer). Answers the menu's object name and
-// whether the action was found enabled.
+// A widget's context menu opened as a right click at a point would, and
+// handled once it is up (the menu runs its own loop, so it is answered from
+// a timer).
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTimer>
+#include <functional>
 #include <utility>
 
-inline std::pair<QString, bool> AcionaMenuDeContexto(QWidget *alvo, const QString &acao, QPoint ponto = {10, 10})
+// Opens `alvo`'s context menu as a right click at `ponto` would, hands the
+// menu to `noMenu` once it is up and then closes it.
+inline void NoMenuDeContexto(QWidget *alvo, QPoint ponto, const std::function<void(QMenu *)> &noMenu)
 {
-    QString nome;
-    bool habilitada = false;
     QTimer vigia;
     QObject::connect(&vigia, &QTimer::timeout, [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
         vigia.stop();
+        noMenu(menu);
+        menu->close();
+    });
+    vigia.start(10);
+    QContextMenuEvent evento(QContextMenuEvent::Mouse, ponto, alvo->mapToGlobal(ponto));
+    QApplication::sendEvent(alvo, &evento);
+}
+
+// Opens the context menu and triggers its action named `acao`. Answers the menu's
+// object name and whether the action was found enabled.
+inline std::pair<QString, bool> AcionaMenuDeContexto(QWidget *alvo, const QString &acao, QPoint ponto = {10, 10})
+{
+    QString nome;
+    bool habilitada = false;
+    NoMenuDeContexto(alvo, ponto, [&](QMenu *menu) {
         nome = menu->objectName();
         if (auto *a = menu->findChild<QAction *>(acao)) {
             habilitada = a->isEnabled();
             a->trigger();
         }
-        menu->close();
     });
-    vigia.start(10);
-    QContextMenuEvent evento(QContextMenuEvent::Mouse, ponto, alvo->mapToGlobal(ponto));
-    QApplication::sendEvent(alvo, &evento);
     return {nome, habilitada};
 }
 
-// Opens a widget's context menu as a right click at `ponto` would and answers
-// the texts of its actions (separators left out), closing it untouched.
+// Opens the context menu and answers the texts of its actions (separators left out),
+// closing it untouched.
 inline QStringList TextosDoMenuDeContexto(QWidget *alvo, QPoint ponto = {10, 10})
 {
     QStringList textos;
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        vigia.stop();
+    NoMenuDeContexto(alvo, ponto, [&](QMenu *menu) {
         for (QAction *a : menu->actions())
             if (!a->isSeparator())
                 textos.append(a->text());
-        menu->close();
     });
-    vigia.start(10);
-    QContextMenuEvent evento(QContextMenuEvent::Mouse, ponto, alvo->mapToGlobal(ponto));
-    QApplication::sendEvent(alvo, &evento);
     return textos;
 }
