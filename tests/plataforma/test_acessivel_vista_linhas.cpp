@@ -31,7 +31,7 @@ namespace {
 class Eventos {
 public:
     struct Evento {
-        QAccessible::Event tipo;
+        QAccessible::Event tipo{};
         int posicao = -1;  // change position, or selection start
         int fim = -1;      // selection end
         int cursor = -1;
@@ -74,7 +74,8 @@ private:
     {
         if (!atual_)
             return;
-        Evento r{e->type()};
+        Evento r;
+        r.tipo = e->type();
         switch (e->type()) {
         case QAccessible::TextCaretMoved:
             r.cursor = static_cast<QAccessibleTextCursorEvent *>(e)->cursorPosition();
@@ -407,7 +408,7 @@ TEST(AcessivelVistaLinhas, CadaEdicaoAvisaSeuTipoPosicaoETexto)
     struct Edicao {
         const char *nome;
         std::function<void()> faz;
-        QAccessible::Event tipo;
+        QAccessible::Event tipo{};
         int posicao;
         QString removido, inserido;
     };

@@ -731,7 +731,7 @@ TEST(CaixaEditavel, CaixaSoDeLeituraTambemPassaPorCaracteresInteiros)
     const QFontMetricsF m(f);
     const qreal largura = m.horizontalAdvance(u"😀"_s);
     ASSERT_GE(largura, 4);
-    for (const auto [fracao, posicao] : {std::pair{0.25, 1}, std::pair{0.75, 3}}) {
+    for (const auto &[fracao, posicao] : {std::pair{0.25, 1}, std::pair{0.75, 3}}) {
         const int x = int(2 + m.horizontalAdvance(u"a"_s) + largura * fracao);
         QTest::mouseClick(rica->viewport(), Qt::LeftButton, {}, {x, 1 + rica->AlturaLinha() / 2});
         EXPECT_EQ(rica->SelStart(), posicao) << fracao;
