@@ -53,18 +53,18 @@ QString MotivoFalhaEscrita()
 
 QString MotivoSemCriar(const QString &caminho)
 {
-    const auto nativo = [](const QString &c) { return QDir::toNativeSeparators(c); };
     const QFileInfo info(caminho);
     const QFileInfo pasta(info.absolutePath());
+    const QString nomePasta = QDir::toNativeSeparators(pasta.filePath());
     if (info.isDir())
         return u"já existe uma pasta com esse nome"_s;
     if (!pasta.exists())
-        return u"a pasta \"%1\" não existe"_s.arg(nativo(pasta.filePath()));
+        return u"a pasta \"%1\" não existe"_s.arg(nomePasta);
     if (!pasta.isDir())
-        return u"\"%1\" não é uma pasta"_s.arg(nativo(pasta.filePath()));
+        return u"\"%1\" não é uma pasta"_s.arg(nomePasta);
     if (info.exists() && !info.isWritable())
         return u"o arquivo existente está protegido contra gravação"_s;
     if (!pasta.isWritable())
-        return u"não há permissão para gravar na pasta \"%1\""_s.arg(nativo(pasta.filePath()));
+        return u"não há permissão para gravar na pasta \"%1\""_s.arg(nomePasta);
     return u"o arquivo não pôde ser criado"_s;
 }
