@@ -1,16 +1,21 @@
 #include "aplicacao.h"
 #include "memoria.h"
 #include "mensagens.h"
+#include "limite_enderecamento.h"
 #include "roteiro.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <functional>
 #include <new>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -110,6 +115,32 @@ TEST(AplicacaoVarimbo, FalhaNumaPinturaNaoAbreAMensagemDentroDela)
     EXPECT_TRUE(roteiro.Mostradas().empty());
     QCoreApplication::processEvents();
     EXPECT_TRUE(roteiro.Cumprido());
+}
+
+// Qt's painter splits a large fill over its pool of threads and waits for
+// every piece: a thread the system refuses to start would leave that wait
+// hanging. The painting still finishes when no new thread can start.
+TEST(AplicacaoVarimbo, PinturaGrandeTerminaQuandoOSistemaNaoDaLinhaNova)
+{
+    if (ComSanitizadorDeEndereco)
+        GTEST_SKIP() << "sem limite de endereçamento sob o sanitizador";
+    QImage imagem(1200, 900, QImage::Format_ARGB32_Premultiplied);
+    imagem.fill(Qt::white);
+    QLinearGradient degrade(0, 0, 0, imagem.height());
+    degrade.setColorAt(0, QColor(10, 20, 30));
+    degrade.setColorAt(1, QColor(200, 150, 100));
+    {
+        // Less room than one thread's stack.
+        const LimiteEnderecamento limite(qint64(1) << 20);
+        ASSERT_TRUE(limite.Ativo());
+        EXPECT_THROW(std::thread([] {}).join(), std::system_error);
+        QPainter pintor(&imagem);
+        pintor.fillRect(imagem.rect(), QBrush(degrade));
+        pintor.fillRect(QRect(0, 0, 600, 900), QColor(1, 2, 3, 128));
+    }
+    EXPECT_EQ(imagem.pixelColor(1000, 0), QColor(10, 20, 30));
+    EXPECT_NEAR(imagem.pixelColor(1000, 899).red(), 200, 3);
+    EXPECT_NE(imagem.pixelColor(0, 450), imagem.pixelColor(1000, 450));
 }
 
 namespace {
