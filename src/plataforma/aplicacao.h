@@ -15,6 +15,8 @@ QString TextoFalhaSistema();
 
 class AplicacaoVarimbo : public QApplication {
 public:
+    // Also starts the threads Qt paints with, kept for the whole run: a paint
+    // never waits on a thread the system refuses later.
     AplicacaoVarimbo(int &argc, char **argv);
 
     bool notify(QObject *destino, QEvent *evento) override;
