@@ -47,6 +47,12 @@ struct Listagem {
         QKeyEvent solta(QEvent::KeyRelease, tecla, modificadores, texto);
         QApplication::sendEvent(caixa, &solta);
     }
+    // A key and the repaint after it.
+    void TeclaEPinta(int tecla, Qt::KeyboardModifiers modificadores = {}, const QString &texto = {})
+    {
+        Tecla(tecla, modificadores, texto);
+        caixa->viewport()->repaint();
+    }
     static inline std::unique_ptr<Estado> estado;
     std::unique_ptr<RelBanco> janela;
     CaixaEditavel *caixa = nullptr;
@@ -55,6 +61,16 @@ struct Listagem {
 std::string Ms(qint64 ns)
 {
     return std::to_string(ns / 1000000) + "." + std::to_string(ns / 100000 % 10) + " ms";
+}
+
+// Nanoseconds `passo` takes.
+template <typename F>
+qint64 Ns(F passo)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    passo();
+    return relogio.nsecsElapsed();
 }
 
 // A line of 1 000 000 characters (listing rows run together) pasted at the
@@ -72,30 +88,15 @@ std::string LinhaLonga()
     QGuiApplication::clipboard()->setText(linha);
     const qint64 linhaNova = c.Conteudo().QuantLinhas() - 1;
     c.DefineCursor(c.Conteudo().Fim());
-    QElapsedTimer relogio;
-    relogio.start();
-    l.Tecla(Qt::Key_V, Qt::ControlModifier);
-    c.viewport()->repaint();
-    const qint64 nsColar = relogio.nsecsElapsed();
-    relogio.restart();
-    c.viewport()->repaint();
-    const qint64 nsPintura = relogio.nsecsElapsed();
-    relogio.restart();
-    for (int i = 0; i < 10; ++i) {
-        l.Tecla(Qt::Key_X, {}, u"x"_s);
-        c.viewport()->repaint();
-    }
-    const qint64 nsTeclasFim = relogio.nsecsElapsed();
-    relogio.restart();
-    l.Tecla(Qt::Key_Home);
-    c.viewport()->repaint();
-    const qint64 nsInicio = relogio.nsecsElapsed();
-    relogio.restart();
-    for (int i = 0; i < 10; ++i) {
-        l.Tecla(Qt::Key_Y, {}, u"y"_s);
-        c.viewport()->repaint();
-    }
-    const qint64 nsTeclasInicio = relogio.nsecsElapsed();
+    const auto dezVezes = [&l](int tecla, const QString &texto) {
+        for (int i = 0; i < 10; ++i)
+            l.TeclaEPinta(tecla, {}, texto);
+    };
+    const qint64 nsColar = Ns([&] { l.TeclaEPinta(Qt::Key_V, Qt::ControlModifier); });
+    const qint64 nsPintura = Ns([&] { c.viewport()->repaint(); });
+    const qint64 nsTeclasFim = Ns([&] { dezVezes(Qt::Key_X, u"x"_s); });
+    const qint64 nsInicio = Ns([&] { l.TeclaEPinta(Qt::Key_Home); });
+    const qint64 nsTeclasInicio = Ns([&] { dezVezes(Qt::Key_Y, u"y"_s); });
     if (c.Conteudo().TamanhoLinha(linhaNova) != 1000020 || !c.Conteudo().Linha(linhaNova).startsWith(u"yyyyyyyyyy0001)"_s))
         throw std::runtime_error("a linha longa não recebeu o que foi digitado");
     return "colada e pintada em " + Ms(nsColar) + "; repintura " + Ms(nsPintura) + "; 10 teclas no fim "
@@ -122,25 +123,17 @@ std::string ColaDezenoveMb()
     malloc_trim(0);
     const qint64 rssAntes = StatusKb("VmRSS");
     ZeraPico();
-    QElapsedTimer relogio;
-    relogio.start();
-    l.Tecla(Qt::Key_V, Qt::ControlModifier);
-    c.viewport()->repaint();
-    const qint64 nsColar = relogio.nsecsElapsed();
+    const qint64 nsColar = Ns([&] { l.TeclaEPinta(Qt::Key_V, Qt::ControlModifier); });
     const qint64 picoKb = StatusKb("VmHWM") - rssAntes;
-    relogio.restart();
-    l.Tecla(Qt::Key_Home, Qt::ControlModifier);
-    c.viewport()->repaint();
-    l.Tecla(Qt::Key_End, Qt::ControlModifier);
-    c.viewport()->repaint();
-    const qint64 nsIrEVoltar = relogio.nsecsElapsed();
+    const qint64 nsIrEVoltar = Ns([&] {
+        l.TeclaEPinta(Qt::Key_Home, Qt::ControlModifier);
+        l.TeclaEPinta(Qt::Key_End, Qt::ControlModifier);
+    });
     const qint64 linhasDepois = c.Conteudo().QuantLinhas();
     // Twice as much (2 000 000 lines, 38 MB), past the limit of a paste.
     QGuiApplication::clipboard()->setText(texto + texto);
     const QString recusaAntes = UltimaRecusa();
-    relogio.restart();
-    l.Tecla(Qt::Key_V, Qt::ControlModifier);
-    const qint64 nsDobro = relogio.nsecsElapsed();
+    const qint64 nsDobro = Ns([&] { l.Tecla(Qt::Key_V, Qt::ControlModifier); });
     const bool dobroRecusado = c.Conteudo().QuantLinhas() == linhasDepois && UltimaRecusa() != recusaAntes;
     std::string resultado = linhasDepois == linhasAntes + 1000000 ? "aceita"
                             : linhasDepois == linhasAntes          ? "recusada"

@@ -313,27 +313,25 @@ QString AcessivelVistaLinhas::PorLimites(int sentido, qint64 offset, QAccessible
         const qsizetype n = w.size();
         QTextBoundaryFinder f(finder, w);
         f.setPosition(offset - base);
-        qsizetype a = -1, z = -1;
-        if (sentido == 0) {
+        // Back to the start or end of the item the offset is in or after.
+        const auto recua = [&f, razoes] {
             do {
                 if (f.boundaryReasons() & razoes)
                     break;
             } while (f.toPreviousBoundary() > 0);
             if (f.position() < 0)  // blanks at the start of the text: they start it
                 f.setPosition(0);
-            a = f.position();
+            return f.position();
+        };
+        qsizetype a = -1, z = -1;
+        if (sentido == 0) {
+            a = recua();
             while (f.position() < n && f.toNextBoundary() >= 0)
                 if (f.boundaryReasons() & razoes)
                     break;
             z = f.position();
         } else if (sentido < 0) {
-            do {
-                if (f.boundaryReasons() & razoes)
-                    break;
-            } while (f.toPreviousBoundary() > 0);
-            if (f.position() < 0)
-                f.setPosition(0);
-            z = f.position();
+            z = recua();
             while (f.toPreviousBoundary() > 0)
                 if (f.boundaryReasons() & razoes)
                     break;
@@ -349,7 +347,7 @@ QString AcessivelVistaLinhas::PorLimites(int sentido, qint64 offset, QAccessible
             }
         }
         const bool naBorda = ((a == 0 || z == 0) && la > 0) || ((a == n || z == n) && lz < ultima);
-        if (naBorda && (la > 0 || lz < ultima))
+        if (naBorda)
             continue;
         if (sentido > 0 && (a < 0 || z < 0 || a == z)) {
             *startOffset = *endOffset = -1;

@@ -68,9 +68,9 @@ qreal CaixaEditavel::Avanca(qreal x, QStringView t, qsizetype i) const
         return c == u'\t' ? (std::floor(x / tabulacao_ + 1e-6) + 1) * tabulacao_ : x + avanco_[c.unicode()];
     // A character of two UTF-16 units: its width goes on the second one.
     char32_t u = c.unicode();
-    if (c.isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate())
+    if (NoMeioDeUmCaracter(t, i + 1))
         return x;
-    if (c.isLowSurrogate() && i > 0 && t[i - 1].isHighSurrogate())
+    if (NoMeioDeUmCaracter(t, i))
         u = QChar::surrogateToUcs4(t[i - 1], c);
     auto a = outrosAvancos_.constFind(u);
     if (a == outrosAvancos_.cend())
@@ -121,22 +121,21 @@ CaixaEditavel::LinhaDisposta CaixaEditavel::Dispoe(qint64 linha, qreal de, qreal
     const MarcosLinha &m = Marcos(linha, d.texto);
     const QString &t = d.texto;  // read only: never a copy of the line
     const qsizetype n = t.size();
-    const auto noMeio = [&t, n](qsizetype i) { return i > 0 && i < n && t[i - 1].isHighSurrogate() && t[i].isLowSurrogate(); };
     // A little more on each side, for the parts of glyphs that stand out of their places.
     de -= 2 * alturaLinha_;
     ate += 2 * alturaLinha_;
     // From the last mark at or before `de` on to the column where `de` falls.
-    const size_t k = size_t(std::max<std::ptrdiff_t>(0, std::upper_bound(m.x.begin(), m.x.end(), de) - m.x.begin() - 1));
+    const size_t k = m.Antes(de);
     qsizetype i = qsizetype(k) * PassoMarcos;
     qreal x = m.x[k];
     for (qreal seguinte; i < n && (seguinte = Avanca(x, d.texto, i)) <= de; ++i)
         x = seguinte;
-    if (noMeio(i))  // the first unit of a character is as wide as nothing
+    if (NoMeioDeUmCaracter(t, i))  // the first unit of a character is as wide as nothing
         --i;
     d.inicio = i;
     d.x.push_back(x);
     // On to the column where `ate` falls, and to the end of its character.
-    while (i < n && (x < ate || noMeio(i))) {
+    while (i < n && (x < ate || NoMeioDeUmCaracter(t, i))) {
         x = Avanca(x, d.texto, i++);
         d.x.push_back(x);
     }
@@ -163,7 +162,7 @@ qint64 CaixaEditavel::ColunaNoX(qint64 linha, qreal x) const
     const QString t = texto_.Linha(linha);
     const MarcosLinha &m = Marcos(linha, t);
     // Past the last mark at or before `x`, the first column whose right half holds it.
-    const size_t k = size_t(std::max<std::ptrdiff_t>(0, std::upper_bound(m.x.begin(), m.x.end(), x) - m.x.begin() - 1));
+    const size_t k = m.Antes(x);
     qreal xi = m.x[k];
     for (qint64 i = qint64(k) * PassoMarcos; i < t.size(); ++i) {
         const qreal seguinte = Avanca(xi, t, i);

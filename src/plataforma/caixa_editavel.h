@@ -98,6 +98,11 @@ private:
         quint64 versao = 0;  // of the text measured
         qint64 linha = -1;
         std::vector<qreal> x;
+        // The last mark at or before `xi` (the first mark, at 0, for any x before it).
+        size_t Antes(qreal xi) const
+        {
+            return size_t(std::max<std::ptrdiff_t>(0, std::upper_bound(x.begin(), x.end(), xi) - x.begin() - 1));
+        }
     };
     // Lines longer than this are laid out only over their part in sight.
     static constexpr qint64 ColunasLinhaLonga = 4096;

@@ -70,8 +70,7 @@ bool VistaLinhas::NoMeioDeUmCaracter(qint64 linha, qint64 coluna) const
 {
     if (coluna <= 0 || coluna >= TamanhoLinhaVista(linha))
         return false;
-    const QString t = TextoLinhaVista(linha);
-    return coluna < t.size() && t[coluna - 1].isHighSurrogate() && t[coluna].isLowSurrogate();
+    return NoMeioDeUmCaracter(TextoLinhaVista(linha), coluna);
 }
 
 PosicaoTexto VistaLinhas::CaracterAnterior(PosicaoTexto p) const

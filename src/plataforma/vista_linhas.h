@@ -12,6 +12,7 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QStringView>
 #include <vector>
 
 class VistaLinhas : public QAbstractScrollArea {
@@ -58,6 +59,11 @@ protected:
     PosicaoTexto CaracterSeguinte(PosicaoTexto p) const;
     // Whether column `coluna` of `linha` falls between the two units of one character.
     bool NoMeioDeUmCaracter(qint64 linha, qint64 coluna) const;
+    // The same in the text `t`: t[i - 1] and t[i] are the two units of one character.
+    static bool NoMeioDeUmCaracter(QStringView t, qsizetype i)
+    {
+        return i > 0 && i < t.size() && t[i - 1].isHighSurrogate() && t[i].isLowSurrogate();
+    }
     PosicaoTexto PalavraAnterior(PosicaoTexto p) const;
     PosicaoTexto ProximaPalavra(PosicaoTexto p) const;
     void SelecionaPalavra(PosicaoTexto p);

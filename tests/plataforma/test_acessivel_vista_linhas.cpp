@@ -10,6 +10,7 @@
 #include "caixa_editavel.h"
 #include "caixa_rica.h"
 #include "documento_banco.h"
+#include "janela_ativa.h"
 #include "nome_caso.h"
 #include "texto_editavel.h"
 
@@ -200,11 +201,7 @@ public:
         }
         layout->addWidget(vista);
         janela.resize(420, 300);
-        janela.show();
-        QApplication::setActiveWindow(&janela);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&janela));
-        vista->setFocus();
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(MostraAtiva(janela, vista));
     }
     ~Janela()
     {

@@ -6,6 +6,7 @@
 #include "caixa_editavel.h"
 #include "caixa_rica.h"
 #include "documento_banco.h"
+#include "janela_ativa.h"
 #include "menu_contexto.h"
 #include "roteiro.h"
 #include "texto_editavel.h"
@@ -73,11 +74,7 @@ public:
         layout->addWidget(caixa);
         janela.resize(420, 300);
         caixa->DefineBase(base);
-        janela.show();
-        QApplication::setActiveWindow(&janela);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&janela));
-        caixa->setFocus();
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(MostraAtiva(janela, caixa));
     }
     // The middle of line `linha` as the viewport shows it now, `x` pixels in.
     QPoint Ponto(qint64 linha, int x) const
@@ -603,10 +600,7 @@ TEST(CaixaEditavel, LinhaLongaMedidaSoOndeSeVeComoSeFosseInteira)
     auto *c = new CaixaExposta(&janela);
     layout->addWidget(c);
     janela.resize(420, 200);
-    janela.show();
-    QApplication::setActiveWindow(&janela);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
-    c->setFocus();
+    ASSERT_TRUE(MostraAtiva(janela, c));
     QString linha;
     for (int i = 0; linha.size() < 30000; ++i)
         linha += i % 7 == 3 ? u"\tçã 😀 "_s : u"01 02 ab 𝐀 "_s;
@@ -710,11 +704,7 @@ TEST(CaixaEditavel, CaixaSoDeLeituraTambemPassaPorCaracteresInteiros)
     layout->addWidget(rica);
     rica->DefineDocumento(&doc);
     janela.resize(420, 200);
-    janela.show();
-    QApplication::setActiveWindow(&janela);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
-    rica->setFocus();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(MostraAtiva(janela, rica));
     QTest::keyClick(rica, Qt::Key_End);
     QTest::keyClick(rica, Qt::Key_Left);
     QTest::keyClick(rica, Qt::Key_Left);

@@ -1,6 +1,7 @@
 #include "banco_apostas.h"
 #include "caixa_rica.h"
 #include "documento_banco.h"
+#include "janela_ativa.h"
 #include "menu_contexto.h"
 
 #include <QApplication>
@@ -35,11 +36,7 @@ public:
     }
     void Mostra()
     {
-        janela.show();
-        QApplication::setActiveWindow(&janela);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&janela));
-        caixa->setFocus();
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(MostraAtiva(janela, caixa));
     }
     DocumentoBanco &Doc() { return *caixa->Documento(); }
     // Middle of line `linha` as the viewport shows it now.
