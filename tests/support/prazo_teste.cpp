@@ -59,18 +59,26 @@ QStringList JanelasAbertas()
     return nomes;
 }
 
-// Hides every visible top-level window: no close event, no program code.
-void EscondeJanelas()
+// Hands `f` every visible top-level window, the innermost modal one first
+// (its loop is the one running); `f` takes each out of sight.
+template <typename F>
+void ParaCadaJanela(F f)
 {
     for (int volta = 0; volta < 50; ++volta) {
         QWidget *w = QApplication::activeModalWidget();
         if (!w)
             break;
-        w->hide();
+        f(w);
     }
     for (const QPointer<QWidget> &w : Visiveis())
         if (w && w->isVisible())
-            w->hide();
+            f(w);
+}
+
+// Hides every visible top-level window: no close event, no program code.
+void EscondeJanelas()
+{
+    ParaCadaJanela([](QWidget *w) { w->hide(); });
 }
 
 // Past its time the test's thread no longer answers: the program ends here,
@@ -222,7 +230,7 @@ void Redefine(milliseconds prazo, milliseconds graca)
 QStringList FechaJanelas()
 {
     QStringList fechadas;
-    auto fecha = [&fechadas](QWidget *w) {
+    ParaCadaJanela([&fechadas](QWidget *w) {
         const QPointer<QWidget> p(w);
         fechadas << NomeJanela(w);
         if (auto *d = qobject_cast<QDialog *>(w))
@@ -231,17 +239,7 @@ QStringList FechaJanelas()
             w->close();
         if (p && p->isVisible())
             p->hide();
-    };
-    // The innermost modal window first: its loop is the one running.
-    for (int volta = 0; volta < 50; ++volta) {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w)
-            break;
-        fecha(w);
-    }
-    for (const QPointer<QWidget> &w : Visiveis())
-        if (w && w->isVisible())
-            fecha(w);
+    });
     return fechadas;
 }
 
